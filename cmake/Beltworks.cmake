@@ -1,0 +1,61 @@
+# Shared build rules: warnings, floating-point strictness, sanitizers, and the
+# one-library-per-folder convention every module follows.
+
+set(BW_WARNINGS -Wall -Wextra -Werror)
+# Fused multiply-adds change single-precision results the economy relies on.
+set(BW_FP_FLAGS -ffp-contract=off)
+set(BW_SANITIZE_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+
+function(bw_apply_flags target)
+  target_compile_options(${target} PRIVATE ${BW_WARNINGS} ${BW_FP_FLAGS})
+  if(BW_SANITIZE)
+    target_compile_options(${target} PRIVATE ${BW_SANITIZE_FLAGS})
+    target_link_options(${target} PRIVATE ${BW_SANITIZE_FLAGS})
+  endif()
+endfunction()
+
+# bw_library(NAME target [SOURCES files...] [DEPS targets...] [EXCLUDE globs...])
+# Without SOURCES, takes every .cpp of the current folder.
+function(bw_library)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS;EXCLUDE" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(pattern ${ARG_EXCLUDE})
+      list(FILTER ARG_SOURCES EXCLUDE REGEX "${pattern}")
+    endforeach()
+  endif()
+  add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+  target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
+  if(BW_SANITIZE)
+    target_link_options(${ARG_NAME} INTERFACE ${BW_SANITIZE_FLAGS})
+  endif()
+  bw_apply_flags(${ARG_NAME})
+endfunction()
+
+# bw_test(NAME target DEPS targets... [LABELS labels...])
+# Takes every .cpp of the current folder; each test case runs in its own process.
+function(bw_test)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${ARG_NAME} ${sources})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  target_precompile_headers(${ARG_NAME} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  target_compile_definitions(${ARG_NAME} PRIVATE BW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                                 BW_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+  bw_apply_flags(${ARG_NAME})
+  if(NOT ARG_LABELS)
+    set(ARG_LABELS unit)
+  endif()
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}"
+                       WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+endfunction()
+
+macro(bw_add_module_dirs root)
+  file(GLOB _bw_lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*/CMakeLists.txt)
+  foreach(_list ${_bw_lists})
+    get_filename_component(_dir ${_list} DIRECTORY)
+    add_subdirectory(${_dir})
+  endforeach()
+endmacro()

@@ -1,0 +1,6 @@
+#include "engine/log/debug.h"
+
+int main() {
+  bw::engine::Debug::Log("beltworks");
+  return 0;
+}
