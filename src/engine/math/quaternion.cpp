@@ -140,7 +140,8 @@ Vector3 Quaternion::eulerAngles() const {
     ey = std::atan2(-m20, m00);
     ez = 0.0f;
   }
-  return {WrapDegrees(ex * Mathf::Rad2Deg), WrapDegrees(ey * Mathf::Rad2Deg), WrapDegrees(ez * Mathf::Rad2Deg)};
+  return {WrapDegrees(ex * Mathf::Rad2Deg), WrapDegrees(ey * Mathf::Rad2Deg),
+          WrapDegrees(ez * Mathf::Rad2Deg)};
 }
 
 }  // namespace bw::engine

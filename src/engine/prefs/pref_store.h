@@ -1,0 +1,51 @@
+// The key-value preference store behind the game's save: each key holds one
+// int, float or text value. Writes change memory at once; Flush makes them
+// durable. The active store is process-wide, replaced by the app at start-up
+// and by tests.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace bw::engine {
+
+using PrefValue = std::variant<int32_t, float, std::string>;
+
+class PrefStore {
+ public:
+  virtual ~PrefStore() = default;
+
+  // The stored value, or nullptr when the key is absent.
+  virtual const PrefValue* Find(std::string_view key) const = 0;
+  virtual void Set(std::string_view key, PrefValue value) = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+  // Makes every change so far durable; false when storage refused it (logged).
+  virtual bool Flush() = 0;
+  virtual std::vector<std::string> Keys() const = 0;
+  // Called once per frame of play with the unscaled frame time; a durable
+  // store commits on its own from here.
+  virtual void Tick(double /*unscaledSeconds*/) {}
+  // True once after start-up when the saved store was unreadable and a fresh
+  // one replaced it, so the player can be told.
+  virtual bool TakeResetNotice() { return false; }
+
+  bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+  // A key holding another kind reads as the default.
+  int32_t GetInt(std::string_view key, int32_t def = 0) const;
+  float GetFloat(std::string_view key, float def = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view def = {}) const;
+  void SetInt(std::string_view key, int32_t v) { Set(key, v); }
+  void SetFloat(std::string_view key, float v) { Set(key, v); }
+  void SetString(std::string_view key, std::string_view v) { Set(key, std::string(v)); }
+
+  // The store the game reads and writes; an in-memory store until one is installed.
+  static PrefStore& Current();
+  static void Install(std::unique_ptr<PrefStore> store);
+};
+
+}  // namespace bw::engine
