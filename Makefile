@@ -1,0 +1,42 @@
+# Entry points for a fresh Debian 12 machine: `make run` builds and starts the
+# game, `make test` builds and runs every test. Both install missing Debian
+# packages first (with sudo only when not root).
+
+JOBS ?= $(shell nproc)
+PACKAGES := build-essential cmake ninja-build pkg-config ccache git locales \
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsqlite3-dev sqlite3
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps run test test-asan bench check-format clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+build/%/build.ninja:
+	cmake --preset $*
+
+run: deps build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target beltworks
+	./build/release/src/app/beltworks $(ARGS)
+
+test: deps build/debug/build.ninja
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
+test-asan: deps build/asan-ubsan/build.ninja
+	cmake --build --preset asan-ubsan -j $(JOBS)
+	ctest --preset asan-ubsan -j $(JOBS)
+
+bench: deps build/release/build.ninja
+	cmake --build --preset release -j $(JOBS)
+	bash bench/run_all.sh build/release
+
+check-format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
+
+clean:
+	rm -rf build
