@@ -1,0 +1,30 @@
+// The game's message bus, reached through three static operations.
+#pragma once
+
+#include <initializer_list>
+
+#include "core/base_send.h"
+#include "core/send_type.h"
+
+namespace bw {
+
+class Send : public BaseSend<SendType, Send> {
+ public:
+  static void RegisterMsg(SendType _type, BroadcastCallBack _callback) {
+    Instance().BaseRegisterMsg(_type, _callback);
+  }
+  static void UnregisterMsg(SendType _type, BroadcastCallBack _callback) {
+    Instance().BaseUnregisterMsg(_type, _callback);
+  }
+  static void SendMsg(SendType _type, Payload _objs = {}) { Instance().BaseSendMsg(_type, _objs); }
+  // Send::SendMsg(SendType::AddCoin, {factoryId, amount})
+  static void SendMsg(SendType _type, std::initializer_list<Arg> _objs) {
+    SendMsg(_type, Payload(_objs.begin(), _objs.size()));
+  }
+
+ private:
+  friend class Singleton<Send>;
+  Send() = default;
+};
+
+}  // namespace bw
