@@ -1,0 +1,17 @@
+// JSON parsing for resource loaders: one line naming the file and the byte
+// where the text went wrong, and a discarded value, never an exception.
+// Loaders only: nlohmann/json is heavy to compile.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+namespace bw::engine {
+
+// The parsed value, or a discarded one after logging "<source>: bad JSON ...".
+nlohmann::json ParseJson(std::string_view text, std::string_view source);
+
+// Fills out from an array of exactly count numbers; false leaves out partly written.
+bool ReadFloats(const nlohmann::json& value, float* out, std::size_t count);
+
+}  // namespace bw::engine

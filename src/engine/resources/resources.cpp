@@ -1,0 +1,131 @@
+#include "engine/resources/resources.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <unordered_map>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/log/debug.h"
+
+namespace bw::engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsDirectory(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+fs::path DefaultRoot() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    fs::path besideExe = exe.parent_path() / "assets";
+    if (IsDirectory(besideExe)) return besideExe;
+  }
+#ifdef BW_RESOURCES_SOURCE_DIR
+  fs::path inSource = fs::path(BW_RESOURCES_SOURCE_DIR) / "assets";
+  if (IsDirectory(inSource)) return inSource;
+#endif
+  return fs::current_path(ec) / "assets";
+}
+
+struct TypeEntry {
+  Resources::AnyLoader loader;
+  std::unordered_map<std::string, std::shared_ptr<const void>> cache;
+};
+
+struct State {
+  std::optional<fs::path> root;
+  std::unordered_map<std::type_index, TypeEntry> types;
+};
+
+// Clips are the audio module's type; the registry is where they become resources.
+std::shared_ptr<const void> LoadAudioClip(std::string_view path) {
+  std::optional<fs::path> file = Resources::Resolve(path, {".wav", ".ogg"});
+  if (!file) return nullptr;
+  return AudioClip::Load(*file);
+}
+
+State& GetState() {
+  static State* state = [] {
+    auto* s = new State();
+    s->types[typeid(AudioClip)].loader = &LoadAudioClip;
+    return s;
+  }();
+  return *state;
+}
+
+}  // namespace
+
+const fs::path& Resources::Root() {
+  State& s = GetState();
+  if (!s.root) s.root = DefaultRoot();
+  return *s.root;
+}
+
+void Resources::SetRoot(fs::path root) {
+  GetState().root = std::move(root);
+  ClearCache();
+}
+
+std::optional<fs::path> Resources::Resolve(std::string_view path,
+                                           std::initializer_list<std::string_view> extensions) {
+  const fs::path base = Root() / fs::path(path);
+  for (std::string_view ext : extensions) {
+    fs::path candidate = base;
+    candidate += ext;
+    std::error_code ec;
+    if (fs::is_regular_file(candidate, ec)) return candidate;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return text;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  std::optional<fs::path> file = Resolve(path, {".txt", ".json", ""});
+  if (!file) return std::nullopt;
+  return ReadFile(*file);
+}
+
+std::shared_ptr<const void> Resources::LoadAny(std::type_index type, std::string_view path,
+                                               RawLoader fallback) {
+  TypeEntry& entry = GetState().types[type];
+  std::string key(path);
+  if (auto it = entry.cache.find(key); it != entry.cache.end()) return it->second;
+  std::shared_ptr<const void> loaded;
+  if (entry.loader) {
+    loaded = entry.loader(path);
+  } else if (fallback) {
+    loaded = fallback(path);
+  } else {
+    Debug::LogError(std::string("Resources: no loader for ") + type.name());
+    return nullptr;
+  }
+  // Misses are not cached: content written later (tools, tests) must be found.
+  if (loaded) GetState().types[type].cache.emplace(std::move(key), loaded);
+  return loaded;
+}
+
+void Resources::SetLoader(std::type_index type, AnyLoader loader) {
+  TypeEntry& entry = GetState().types[type];
+  entry.loader = std::move(loader);
+  entry.cache.clear();
+}
+
+void Resources::ClearCache() {
+  for (auto& [type, entry] : GetState().types) entry.cache.clear();
+}
+
+}  // namespace bw::engine

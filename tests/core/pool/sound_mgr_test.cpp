@@ -1,0 +1,113 @@
+#include "core/sound_mgr.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/recording_audio_backend.h"
+#include "engine/log/debug.h"
+#include "engine/resources/temp_resource_root.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+
+using namespace bw;
+using engine::Debug;
+
+namespace {
+
+class SoundMgrTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto backend = std::make_unique<engine::RecordingAudioBackend>();
+    audio = backend.get();
+    engine::AudioBackend::Install(std::move(backend));
+    root.Write("Sound/click.wav", bw::test::Wav(441, 44100));
+    root.Write("Sound/coin.wav", bw::test::Wav(441, 44100));
+    root.Write("Sound/theme.wav", bw::test::Wav(22050, 11025));
+  }
+
+  int OneShots(const std::string& clip) const {
+    int n = 0;
+    for (const auto& r : audio->played()) n += r.oneShot && r.clip == clip;
+    return n;
+  }
+
+  void Advance(float seconds) { engine::Scene::Current().RunFrame(seconds); }
+
+  bw::test::TempResourceRoot root;
+  engine::RecordingAudioBackend* audio = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SoundMgrTest, CreatedWithAMusicAndASoundPlayer) {
+  SoundMgr& mgr = SoundMgr::Instance();
+  EXPECT_EQ(mgr.gameObject().name(), "SoundMgr");
+  auto* music = mgr.transform().Find("musicBg");
+  auto* sound = mgr.transform().Find("soundGo");
+  ASSERT_NE(music, nullptr);
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(music->gameObject().GetComponent<engine::AudioSource>(), mgr.bgSource);
+  EXPECT_EQ(sound->gameObject().GetComponent<engine::AudioSource>(), mgr.soundSource);
+  EXPECT_TRUE(mgr.bgSource->loop());
+  EXPECT_FALSE(mgr.soundSource->loop());
+}
+
+TEST_F(SoundMgrTest, SameSoundWithinTheCooldownPlaysOnce) {
+  SoundMgr& mgr = SoundMgr::Instance();
+  mgr.PlaySound("click");
+  mgr.PlaySound("click");
+  mgr.PlaySound("coin");  // another name is not held back
+  EXPECT_EQ(OneShots("click"), 1);
+  EXPECT_EQ(OneShots("coin"), 1);
+  Advance(0.05f);
+  mgr.PlaySound("click");
+  EXPECT_EQ(OneShots("click"), 1);
+  Advance(0.06f);
+  mgr.PlaySound("click");
+  EXPECT_EQ(OneShots("click"), 2);
+}
+
+TEST_F(SoundMgrTest, CooldownRunsInRealTimeWhileGameTimeStands) {
+  SoundMgr& mgr = SoundMgr::Instance();
+  engine::Time::SetTimeScale(0.0f);
+  mgr.PlaySound("click");
+  Advance(0.2f);
+  mgr.PlaySound("click");
+  engine::Time::SetTimeScale(1.0f);
+  EXPECT_EQ(OneShots("click"), 2);
+}
+
+TEST_F(SoundMgrTest, MissingSoundIsLoggedByTheLoaderAndNotPlayed) {
+  Debug::ClearEntries();
+  SoundMgr::Instance().PlaySound("nope");
+  EXPECT_TRUE(Debug::Contains(engine::LogLevel::Error, "Failed Load_Music from Sound/nope"));
+  EXPECT_TRUE(audio->played().empty());
+}
+
+TEST_F(SoundMgrTest, MusicLoopsOnTheMusicPlayer) {
+  SoundMgr& mgr = SoundMgr::Instance();
+  EXPECT_FLOAT_EQ(mgr.GetMusicLength(), 0.0f);
+  mgr.PlayMusic("theme");
+  ASSERT_FALSE(audio->played().empty());
+  const auto& last = audio->played().back();
+  EXPECT_EQ(last.source, mgr.bgSource->id());
+  EXPECT_EQ(last.clip, "theme");
+  EXPECT_TRUE(last.loop);
+  EXPECT_FALSE(last.oneShot);
+  EXPECT_FLOAT_EQ(mgr.GetMusicLength(), 2.0f);
+
+  mgr.PlayMusic("missing");  // keeps the music it has
+  EXPECT_EQ(mgr.bgSource->clip()->name(), "theme");
+}
+
+TEST_F(SoundMgrTest, CloseSilencesElseTheVolumeIsTaken) {
+  SoundMgr& mgr = SoundMgr::Instance();
+  mgr.SetMusicVol(0.4f, false);
+  mgr.SetSoundVo(0.7f, false);
+  EXPECT_FLOAT_EQ(mgr.bgSource->volume(), 0.4f);
+  EXPECT_FLOAT_EQ(mgr.soundSource->volume(), 0.7f);
+  mgr.SetMusicVol(0.4f, true);
+  mgr.SetSoundVo(0.7f, true);
+  EXPECT_FLOAT_EQ(mgr.bgSource->volume(), 0.0f);
+  EXPECT_FLOAT_EQ(mgr.soundSource->volume(), 0.0f);
+}
