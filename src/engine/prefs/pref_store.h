@@ -30,8 +30,8 @@ class PrefStore {
   // Called once per frame of play with the unscaled frame time; a durable
   // store commits on its own from here.
   virtual void Tick(double /*unscaledSeconds*/) {}
-  // True once after start-up when the saved store was unreadable and a fresh
-  // one replaced it, so the player can be told.
+  // True once after start-up when the saved store could not be used and this
+  // run started from a fresh one, so the player can be told.
   virtual bool TakeResetNotice() { return false; }
 
   bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
