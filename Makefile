@@ -4,7 +4,7 @@
 
 JOBS ?= $(shell nproc)
 PACKAGES := build-essential cmake ninja-build pkg-config ccache git locales \
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsqlite3-dev sqlite3
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsqlite3-dev sqlite3 libstb-dev fonts-dejavu-core
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps run test test-asan bench check-format clean

@@ -2,6 +2,10 @@
 # one-library-per-folder convention every module follows.
 
 set(BW_WARNINGS -Wall -Wextra -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+  # g++ 12 reports bogus overlaps inside std::string at -O2 and above (GCC bug 105651).
+  list(APPEND BW_WARNINGS -Wno-restrict)
+endif()
 # Fused multiply-adds change single-precision results the economy relies on.
 set(BW_FP_FLAGS -ffp-contract=off)
 set(BW_SANITIZE_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -21,7 +21,8 @@ TEST(QuaternionTest, EulerTurnsForwardAsPinned) {
 
 TEST(QuaternionTest, EulerAppliesZThenXThenY) {
   Quaternion q = Quaternion::Euler(30, 40, 50);
-  Quaternion composed = Quaternion::Euler(0, 40, 0) * Quaternion::Euler(30, 0, 0) * Quaternion::Euler(0, 0, 50);
+  Quaternion composed =
+      Quaternion::Euler(0, 40, 0) * Quaternion::Euler(30, 0, 0) * Quaternion::Euler(0, 0, 50);
   Vector3 v{0.3f, -0.7f, 1.1f};
   ExpectNear(q * v, composed * v);
 }
@@ -31,15 +32,9 @@ TEST(QuaternionTest, EulerReadBackIsCanonical) {
     Vector3 in, out;
   };
   const Case cases[] = {
-      {{100, 0, 0}, {80, 180, 180}},
-      {{0, 0, 0}, {0, 0, 0}},
-      {{0, 90, 0}, {0, 90, 0}},
-      {{0, 180, 0}, {0, 180, 0}},
-      {{0, 270, 0}, {0, 270, 0}},
-      {{0, -90, 0}, {0, 270, 0}},
-      {{16, 190, 0}, {16, 190, 0}},
-      {{16, 280, 0}, {16, 280, 0}},
-      {{53, 225, 0}, {53, 225, 0}},
+      {{100, 0, 0}, {80, 180, 180}}, {{0, 0, 0}, {0, 0, 0}},       {{0, 90, 0}, {0, 90, 0}},
+      {{0, 180, 0}, {0, 180, 0}},    {{0, 270, 0}, {0, 270, 0}},   {{0, -90, 0}, {0, 270, 0}},
+      {{16, 190, 0}, {16, 190, 0}},  {{16, 280, 0}, {16, 280, 0}}, {{53, 225, 0}, {53, 225, 0}},
       {{-10, 0, 0}, {350, 0, 0}},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,18 @@
+// Fatal-signal hook: writes a short crash note with async-signal-safe calls
+// only, then re-raises the signal with its default action. Saving is not done
+// here (not safe inside a signal handler); the store's periodic commits keep it.
+#pragma once
+
+#include <string>
+
+namespace bw::engine {
+
+class CrashHandler {
+ public:
+  // Installs the handler for SIGSEGV, SIGABRT, SIGBUS and SIGFPE; the note goes
+  // to notePath (appended). Returns false when a handler could not be installed.
+  static bool Install(const std::string& notePath);
+  static bool installed();
+};
+
+}  // namespace bw::engine

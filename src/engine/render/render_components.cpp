@@ -1,0 +1,10 @@
+#include "engine/render/render_components.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/template/component_registry.h"
+
+namespace bw::engine {
+
+void RegisterRenderComponents() { ComponentRegistry::Register<MeshRenderer>("MeshRenderer"); }
+
+}  // namespace bw::engine

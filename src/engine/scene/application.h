@@ -1,0 +1,38 @@
+// The application's life as the platform reports it: focus changes, pause
+// (gone to the background), and quit. The runner raises these; the game listens.
+#pragma once
+
+#include "engine/scene/event.h"
+
+namespace bw::engine {
+
+class Application {
+ public:
+  // Raised with false when the application loses focus, true when it regains it.
+  static Event<bool>& focusChanged() { return focusChanged_; }
+  // Raised once when the application quits, before the process exits.
+  static Event<>& quitting() { return quitting_; }
+
+  static void NotifyFocus(bool focused) { focusChanged_.Raise(focused); }
+  static void NotifyQuit() {
+    if (quitNotified_) return;
+    quitNotified_ = true;
+    quitting_.Raise();
+  }
+
+  // Asks the runner to end the frame loop after the current frame.
+  static void Quit() { quitRequested_ = true; }
+  static bool quitRequested() { return quitRequested_; }
+
+  static bool isPaused() { return paused_; }
+  static void SetPaused(bool paused) { paused_ = paused; }
+
+ private:
+  static inline Event<bool> focusChanged_;
+  static inline Event<> quitting_;
+  static inline bool quitRequested_ = false;
+  static inline bool quitNotified_ = false;
+  static inline bool paused_ = false;
+};
+
+}  // namespace bw::engine

@@ -1,0 +1,110 @@
+#include "engine/spline/spline_mover.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/log/debug.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "engine/spline/spline_path.h"
+#include "engine/template/template_fields.h"
+
+namespace bw::engine {
+
+namespace {
+
+// Every enabled mover of the process; each scene holding one steps them all.
+class MoverSystem : public FrameSystem {
+ public:
+  static MoverSystem& Instance() {
+    static auto* system = new MoverSystem();
+    return *system;
+  }
+
+  void Add(SplineMover* mover, Scene& scene) {
+    movers_.push_back(mover);
+    scene.AddSystem(FramePhase::Animation, this);
+  }
+  void Remove(SplineMover* mover) {
+    auto it = std::find(movers_.begin(), movers_.end(), mover);
+    if (it == movers_.end()) return;
+    if (stepping_) {
+      *it = nullptr;
+      holes_ = true;
+    } else {
+      movers_.erase(it);
+    }
+  }
+
+  void Step() override {
+    float dt = Time::deltaTime();
+    stepping_ = true;
+    // Index loop: end callbacks recycle movers and start new ones.
+    for (size_t i = 0; i < movers_.size(); ++i)
+      if (SplineMover* m = movers_[i]) m->Advance(dt);
+    stepping_ = false;
+    if (holes_) std::erase(movers_, nullptr);
+    holes_ = false;
+  }
+
+ private:
+  std::vector<SplineMover*> movers_;
+  bool stepping_ = false;
+  bool holes_ = false;
+};
+
+}  // namespace
+
+void SplineMover::OnEnable() { MoverSystem::Instance().Add(this, gameObject().scene()); }
+
+void SplineMover::OnDisable() { MoverSystem::Instance().Remove(this); }
+
+void SplineMover::Load(const TemplateFields& fields) {
+  if (GameObject* node = fields.GetObjectRef("spline")) {
+    spline_ = node->GetComponent<SplinePath>();
+    if (!spline_)
+      Debug::LogWarning(fields.source() + ": SplineMover spline \"" + fields.GetString("spline") +
+                        "\" has no SplinePath");
+  }
+  speed_ = fields.GetFloat("speed", speed_);
+  follow_ = fields.GetBool("follow", follow_);
+  faceDirection_ = fields.GetBool("faceDirection", faceDirection_);
+}
+
+void SplineMover::SetPercent(double percent) {
+  percent_ = std::clamp(percent, 0.0, 1.0);
+  Place();
+}
+
+void SplineMover::Restart(double percent) {
+  endArmed_ = true;
+  SetPercent(percent);
+}
+
+void SplineMover::Rebuild() {
+  if (!spline_) return;
+  spline_->Rebuild();
+  Place();
+}
+
+void SplineMover::Place() {
+  if (!spline_ || spline_->spline().empty()) return;
+  transform().SetPosition(spline_->EvaluatePosition(percent_));
+  if (faceDirection_) transform().SetRotation(Quaternion::LookRotation(spline_->EvaluateDirection(percent_)));
+}
+
+void SplineMover::Advance(float deltaTime) {
+  if (!follow_ || !spline_ || spline_->spline().empty()) return;
+  float length = spline_->length();
+  double step = length > 0.0f ? static_cast<double>(speed_) * deltaTime / length : 1.0;
+  percent_ = std::clamp(percent_ + step, 0.0, 1.0);
+  Place();
+  if (percent_ >= 1.0 && endArmed_) {
+    endArmed_ = false;
+    // A copy: the callback may replace itself or recycle this mover.
+    if (std::function<void()> callback = onEndReached) callback();
+  }
+}
+
+}  // namespace bw::engine

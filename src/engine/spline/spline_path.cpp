@@ -1,0 +1,21 @@
+#include "engine/spline/spline_path.h"
+
+#include <vector>
+
+#include "engine/scene/transform.h"
+
+namespace bw::engine {
+
+void SplinePath::Rebuild() {
+  std::vector<Vector3> points;
+  for (const Transform* child : transform().children()) points.push_back(child->position());
+  spline_.Build(points);
+  built_ = true;
+}
+
+const CatmullRomSpline& SplinePath::spline() const {
+  if (!built_) const_cast<SplinePath*>(this)->Rebuild();
+  return spline_;
+}
+
+}  // namespace bw::engine
