@@ -1,0 +1,16 @@
+#include "economy/new_floor_queue.h"
+
+#include "core/send.h"
+#include "economy/floor_state.h"
+
+namespace bw {
+
+std::optional<NewFloorInfo> NewFloorQueue::OnOkClick() {
+  if (infoList.empty()) return std::nullopt;
+  NewFloorInfo info = infoList.front();
+  infoList.pop_front();
+  if (!info.isItem) Send::SendMsg(SendType::UnlockFloorSuccess, {info.Index, FloorState::Unlock});
+  return info;
+}
+
+}  // namespace bw

@@ -1,0 +1,29 @@
+// Where floor and product announcements wait while the game has no new-floor
+// window: first in, first out, and an OK that confirms the oldest one as the
+// window's OK button does.
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "core/singleton.h"
+#include "economy/new_floor_info.h"
+
+namespace bw {
+
+class NewFloorQueue : public Singleton<NewFloorQueue> {
+ public:
+  void OpenWin(const NewFloorInfo& info) { infoList.push_back(info); }
+  // Takes the oldest announcement; for a floor sends UnlockFloorSuccess with its
+  // index. Nothing (and no message) when none waits.
+  std::optional<NewFloorInfo> OnOkClick();
+  const std::deque<NewFloorInfo>& Pending() const { return infoList; }
+
+ private:
+  friend class Singleton<NewFloorQueue>;
+  NewFloorQueue() = default;
+
+  std::deque<NewFloorInfo> infoList;
+};
+
+}  // namespace bw

@@ -1,0 +1,46 @@
+// Time away from the game: measured between a pause and the next resume,
+// capped, announced, and paid once — by the offline window from 300 s away,
+// or as the boost-aware share into the coin piles below that.
+#pragma once
+
+#include <cstdint>
+
+#include "core/singleton.h"
+
+namespace bw {
+
+class OfflineMgr : public Singleton<OfflineMgr> {
+ public:
+  static constexpr const char* OFFLINE_DATE_KEY = "OfflineDate";
+
+  void Init();
+  void InitMsg() {}
+  void ClearMsg() {}
+  void Clear() {}
+  void InitPreTime();
+
+  int64_t OfflineDate() const { return m_offlineDate; }
+  void SetOfflineDate(int64_t value);
+
+  // Seconds since the stored pause, capped by maxOffTime plus the AwayTime minutes of the CEOs.
+  int64_t CountOffTime() const;
+  // true when the application goes to the background (and at quit), false when it returns.
+  void OnPause(bool pause);
+  float GetOffTimeRewardMul() const;
+  // Income over `time` seconds, each boost period at the sum of the multipliers still running.
+  double CountBoostReward(double income, int64_t time) const;
+
+  bool hasInit = false;
+  int32_t maxOffTime = 300;
+  int32_t showWindowTime = 300;
+  int64_t preGameTime = 0;
+  float rewardMul = 0.1f;
+
+ private:
+  friend class Singleton<OfflineMgr>;
+  OfflineMgr() = default;
+
+  int64_t m_offlineDate = 0;
+};
+
+}  // namespace bw

@@ -1,0 +1,46 @@
+// The language the texts are shown in: the saved choice, else the device language, else
+// English. Languages are the platform's system-language numbers, which is what is saved.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/singleton.h"
+
+namespace bw {
+
+class LanguageMgr : public Singleton<LanguageMgr> {
+ public:
+  static constexpr std::string_view CUR_LANGUAGE_KEY = "CurLanguage";
+  static constexpr int32_t kEnglish = 10;
+  static constexpr int32_t kChineseSimplified = 40;
+  // The platform's number for Chinese without a variant.
+  static constexpr int32_t kChinese = 6;
+
+  // Where the device language comes from; the app installs the platform's query.
+  // Without one the device counts as English.
+  static void SetDeviceLanguageSource(std::function<int32_t()> source);
+
+  void Init();
+
+  int32_t CurLang() const { return curLang; }
+  // Stores, saves "CurLanguage" and sends SendType::LangChange.
+  void SetCurLang(int32_t value);
+  void SwitchLanguage(int32_t language) { SetCurLang(language); }
+
+  // Supported languages and their display names, in menu order.
+  std::vector<std::pair<int32_t, std::string_view>> languageDic;
+
+ private:
+  friend class Singleton<LanguageMgr>;
+  LanguageMgr() = default;
+
+  bool IsSupported(int32_t language) const;
+
+  int32_t curLang = kEnglish;
+};
+
+}  // namespace bw

@@ -1,0 +1,198 @@
+#include "core/bus/bus_spy.h"
+#include "economy/economy_fixture.h"
+#include "economy/new_floor_queue.h"
+#include "engine/scene/time.h"
+#include "features/mission_type.h"
+
+namespace bw::test {
+namespace {
+
+TEST_F(EconomyTest, FloorsGroupByFactoryInTableOrder) {
+  Boot();
+  const auto& factories = FactoryMgr::Instance().Factories();
+  ASSERT_EQ(factories.size(), 2u);
+  EXPECT_EQ(factories[0]->FactoryID, 1);
+  EXPECT_EQ(factories[1]->FloorDic().size(), 10u);
+  EXPECT_EQ(factories[1]->FloorDic()[0]->RefFloor->FloorID, 11);
+  EXPECT_EQ(Floor(20).Index, 10);
+  EXPECT_EQ(Floor(20).Mul, 20);
+  EXPECT_EQ(FactoryMgr::Instance().GetFactoryInfoFromID(9), nullptr);
+  EXPECT_TRUE(engine::Debug::Contains(engine::LogLevel::Error, "FactoryInfo is null: 9"));
+}
+
+TEST_F(EconomyTest, AddCoinMultipliesByTheRunningBoosts) {
+  Boot();
+  BoostMgr::Instance().AddTime(BoostType::Boost_x2, 300);
+  BoostMgr::Instance().AddTime(BoostType::Boost_x5, 300);
+  BusSpy spy;
+  Send::SendMsg(SendType::AddCoin, {int32_t{1}, 100.0});
+  EXPECT_EQ(Factory(1).Coin(), 700);
+  ASSERT_EQ(Only(spy, SendType::FactoryCoinChange).size(), 1u);
+  EXPECT_EQ(Only(spy, SendType::FactoryCoinChange)[0].payload[0].As<int32_t>(), 1);
+  // Another factory's pile grows silently; a wrongly typed amount is refused with a log.
+  Send::SendMsg(SendType::AddCoin, {int32_t{2}, 0.5});
+  EXPECT_EQ(Factory(2).Coin(), 4);
+  Send::SendMsg(SendType::AddCoin, {int32_t{1}, int32_t{5}});
+  EXPECT_EQ(Factory(1).Coin(), 700);
+  EXPECT_EQ(Only(spy, SendType::FactoryCoinChange).size(), 1u);
+}
+
+TEST_F(EconomyTest, PilesRoundHalvesToEvenAndSaveOnlyOnSaveGame) {
+  Boot();
+  Factory(1).AddCoin(2.5);
+  EXPECT_EQ(Factory(1).Coin(), 2);
+  Factory(1).AddCoin(1.5);
+  EXPECT_EQ(Factory(1).Coin(), 4);
+  EXPECT_EQ(Saved("Factory_FACTORY_COIN_KEY1"), "<none>");
+  Send::SendMsg(SendType::SaveGame);
+  EXPECT_EQ(Saved("Factory_FACTORY_COIN_KEY1"), "4");
+  EXPECT_EQ(Saved("Factory_FACTORY_COIN_KEY2"), "0");
+}
+
+TEST_F(EconomyTest, CollectingAnEmptyPileStillAnnounces) {
+  Boot();
+  BusSpy spy;
+  Send::SendMsg(SendType::CollectCoin);
+  EXPECT_EQ(Currency().Gold(), 0);
+  EXPECT_EQ(Only(spy, SendType::GoldChange).size(), 1u);
+  auto missions = Only(spy, SendType::MissionValueAdd);
+  ASSERT_EQ(missions.size(), 1u);
+  EXPECT_EQ(missions[0].payload[0].As<MissionType>(), MissionType::Earn);
+  EXPECT_EQ(missions[0].payload[1].As<double>(), 0.0);
+  Factory(1).AddCoin(42);
+  Send::SendMsg(SendType::CollectCoin);
+  EXPECT_EQ(Currency().Gold(), 42);
+  EXPECT_EQ(Factory(1).Coin(), 0);
+}
+
+TEST_F(EconomyTest, NextAndPreviousFactory) {
+  Boot();
+  FactoryMgr& mgr = FactoryMgr::Instance();
+  EXPECT_EQ(mgr.GetNextFactoryID(true), 0);   // nothing open here yet
+  EXPECT_EQ(mgr.GetNextFactoryID(false), 0);  // the world's first factory
+  Factory(1).UnlockFloor(1);
+  EXPECT_EQ(mgr.GetNextFactoryID(true), 2);
+  EXPECT_FALSE(mgr.IsShowNextWorld());  // the guide is not finished
+  BusSpy spy;
+  mgr.SetCurFactoryID(2);
+  EXPECT_EQ(Saved("CURRENT_FACTORY_ID_KEY"), "2");
+  EXPECT_EQ(Only(spy, SendType::FactoryChange).size(), 1u);
+  Factory(2).UnlockFloor(1);
+  EXPECT_EQ(mgr.GetNextFactoryID(true), 0);  // the last factory of the table
+  EXPECT_EQ(mgr.GetNextFactoryID(false), 1);
+  EXPECT_FALSE(mgr.IsShowPreWorld());
+  Send::SendMsg(SendType::SkipGudie);
+  EXPECT_TRUE(mgr.IsShowPreWorld());
+}
+
+TEST_F(EconomyTest, ConfirmedAnnouncementRaisesTheFloorCount) {
+  Boot();
+  Currency().SetGold(1e6);
+  ASSERT_TRUE(Floor(1).TryUnlock(false));
+  EXPECT_EQ(Factory(1).Count(), 0);
+  EXPECT_FALSE(Factory(1).IsUnlock());
+  BusSpy spy;
+  ASSERT_TRUE(NewFloorQueue::Instance().OnOkClick().has_value());
+  EXPECT_EQ(Factory(1).Count(), 1);
+  EXPECT_EQ(Saved("Factory_FACTORY_FLOOR_KEY1"), "1");
+  auto success = Only(spy, SendType::UnlockFloorSuccess);
+  ASSERT_EQ(success.size(), 1u);
+  EXPECT_EQ(success[0].payload[0].As<int32_t>(), 1);
+  EXPECT_EQ(success[0].payload[1].As<FloorState>(), FloorState::Unlock);
+  EXPECT_FALSE(NewFloorQueue::Instance().OnOkClick().has_value());
+  // A lower index never lowers the count.
+  Send::SendMsg(SendType::UnlockFloorSuccess, {int32_t{5}, FloorState::Unlock});
+  Send::SendMsg(SendType::UnlockFloorSuccess, {int32_t{4}, FloorState::Unlock});
+  EXPECT_EQ(Factory(1).Count(), 5);
+  EXPECT_EQ(Factory(1).BoxCapacity(), 5);
+}
+
+TEST_F(EconomyTest, ProductLevelRiseShowsTheProductBubble) {
+  Boot();
+  BusSpy spy;
+  Factory(1).CheckProductLevel(1);
+  EXPECT_TRUE(spy.Messages().empty());
+  Factory(1).CheckProductLevel(3);
+  EXPECT_EQ(Factory(1).ProductLevel(), 3);
+  EXPECT_EQ(Saved("Factory_PRODUCT_MAX_LEVEL1"), "3");
+  ASSERT_EQ(spy.Messages().size(), 1u);
+  EXPECT_EQ(spy.Messages()[0].type, SendType::SetItemBubble);
+  EXPECT_TRUE(spy.Messages()[0].payload[0].As<const NewFloorInfo*>().has_value());
+}
+
+TEST_F(EconomyTest, LastFloorHintNeedsCashAndNoBuild) {
+  Boot();
+  FactoryMgr& mgr = FactoryMgr::Instance();
+  EXPECT_TRUE(mgr.IsLastFloorCanUnlock());  // floor 1 is free
+  ASSERT_TRUE(Floor(1).TryUnlock(false));
+  EXPECT_EQ(Factory(1).GetLastFloor(false), &Floor(2));
+  EXPECT_EQ(Factory(1).GetLastFloor(true), &Floor(1));
+  EXPECT_FALSE(mgr.IsLastFloorCanUnlock());
+  Currency().SetGold(16000);
+  EXPECT_TRUE(mgr.IsLastFloorCanUnlock());
+  Floor(2).TryUnlock(false);
+  EXPECT_FALSE(mgr.IsLastFloorCanUnlock());
+}
+
+TEST_F(EconomyTest, WorldCompletionDependsOnTheWorld) {
+  tables_["world"] =
+      "w\nIndex\tWorldID\tMapName\tStartFactory\tEndFactory\n103\t1\ta\t1\t2\n104\t1\tb\t1\t2\n105\t1\tc\t1\t"
+      "2\n";
+  engine::PrefStore::Current().SetInt("CUR_WORLD_ID_KEY", 104);
+  Boot();
+  FactoryMgr& mgr = FactoryMgr::Instance();
+  BusSpy spy;
+  EXPECT_FALSE(mgr.CheckAllComplete());
+  for (int32_t id = 1; id <= 20; ++id) {
+    Floor(id).SetLevel(25);
+    Floor(id).SetPrestigeLv(Floor(id).Index);
+  }
+  EXPECT_TRUE(Factory(1).IsFinished());
+  EXPECT_TRUE(mgr.CheckAllComplete());
+  EXPECT_EQ(Only(spy, SendType::TryResetWorld).size(), 1u);
+}
+
+TEST_F(EconomyTest, FinishedFactoryNeedsEveryResetOfEveryFloor) {
+  Boot();
+  for (int32_t id = 1; id <= 10; ++id) {
+    Floor(id).SetLevel(25);
+    Floor(id).SetPrestigeLv(Floor(id).Index);
+  }
+  Floor(10).SetPrestigeLv(9);
+  EXPECT_FALSE(Factory(1).IsFinished());
+  // Worlds before 104 never complete; from 105 on always.
+  EXPECT_FALSE(FactoryMgr::Instance().CheckAllComplete());
+}
+
+TEST_F(EconomyTest, FlyingBonusAndTimeWarpScaleWithTotalIncome) {
+  Boot();
+  FactoryMgr& mgr = FactoryMgr::Instance();
+  mgr.TotalPerSecondIncome = 25.5;
+  EXPECT_EQ(mgr.FlyGold(), 25.5 * 300);
+  // A one-hour time warp pays the plain income of that hour.
+  Currency().AddCoin(mgr.TotalPerSecondIncome * 3600);
+  EXPECT_EQ(Currency().Gold(), 91800);
+}
+
+TEST_F(EconomyTest, PlayMinutesCountOnlyWithIncome) {
+  Boot();
+  TimeMgr& time = TimeMgr::Instance();
+  for (int i = 0; i < 200; ++i) {
+    engine::Time::BeginFrame(1.0f);
+    time.Update();
+  }
+  EXPECT_EQ(time.CountMinute(), 0);
+  ASSERT_TRUE(Floor(1).TryUnlock(false));
+  BusSpy spy;
+  for (int i = 0; i < 120; ++i) {
+    engine::Time::BeginFrame(1.0f);
+    time.Update();
+  }
+  EXPECT_EQ(time.CountMinute(), 2);
+  auto missions = Only(spy, SendType::MissionValueAdd);
+  ASSERT_EQ(missions.size(), 2u);
+  EXPECT_EQ(missions[0].payload[0].As<MissionType>(), MissionType::PlayTime);
+}
+
+}  // namespace
+}  // namespace bw::test

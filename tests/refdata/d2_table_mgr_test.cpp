@@ -1,0 +1,125 @@
+#include "refdata/d2_table_mgr.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/log/debug.h"
+#include "refdata/ref_map.h"
+
+namespace bw {
+namespace {
+
+using engine::Debug;
+using engine::LogLevel;
+
+ParsedTable Parse(std::string_view text, int fieldLine = 2, int contentLine = 3) {
+  return D2TableMgr::LoadTableByText("test", text, fieldLine, contentLine);
+}
+
+std::vector<std::string> Keys(const ParsedTable& table) {
+  std::vector<std::string> keys;
+  for (const ParsedRow& row : table) keys.push_back(row.key);
+  return keys;
+}
+
+TEST(LoadTableByTextTest, LineEndsAndBlankLinesDoNotChangeTheRows) {
+  struct Case {
+    const char* name;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {"line feeds", "about\nId\tName\n1\tone\n2\ttwo"},
+      {"final line feed", "about\nId\tName\n1\tone\n2\ttwo\n"},
+      {"carriage returns", "about\r\nId\tName\r\n1\tone\r\n2\ttwo\r\n"},
+      {"empty lines take no number", "\nabout\n\nId\tName\n\n\n1\tone\n2\ttwo\n\n"},
+      {"blank rows are skipped", "about\nId\tName\n1\tone\n \t \n\r\n2\ttwo\n"},
+      {"cells and names are trimmed", "about\n Id \t Name\r\n1\t one \n2\ttwo \r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Debug::ClearEntries();
+    ParsedTable table = Parse(c.text);
+    ASSERT_EQ(Keys(table), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(table[0].cells, (TableCells{{"Id", "1"}, {"Name", "one"}}));
+    EXPECT_EQ(table[1].cells, (TableCells{{"Id", "2"}, {"Name", "two"}}));
+    EXPECT_TRUE(Debug::Entries().empty());
+  }
+}
+
+TEST(LoadTableByTextTest, RowsBeforeTheFieldLineStopTheTable) {
+  // A blank second line still takes a number, so the field names land on a row line.
+  ParsedTable shifted = Parse("about\n  \nId\tName\n1\tone\n");
+  EXPECT_TRUE(shifted.empty());
+  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "ParseTable fieldCnt null(fieldLine: 2), name: test"));
+
+  Debug::ClearEntries();
+  ParsedTable late = Parse("about\n1\tone\nId\tName\n2\ttwo\n", 3, 2);
+  EXPECT_TRUE(late.empty());
+  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "ParseTable fieldCnt null(fieldLine: 3), name: test"));
+}
+
+TEST(LoadTableByTextTest, ASingleCellIsARowOnlyInASingleColumnTable) {
+  ParsedTable twoColumns = Parse("about\nId\tName\n1\tone\n5\n2\ttwo\n");
+  EXPECT_EQ(Keys(twoColumns), (std::vector<std::string>{"1", "2"}));
+  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "这是一个空行,表:test , 行:4"));
+
+  Debug::ClearEntries();
+  ParsedTable oneColumn = Parse("about\nId\n5\n");
+  EXPECT_EQ(Keys(oneColumn), (std::vector<std::string>{"5"}));
+  EXPECT_TRUE(Debug::Entries().empty());
+}
+
+TEST(LoadTableByTextTest, CellsFollowTheFieldNames) {
+  ParsedTable table = Parse("about\nId\tName\tId\n1\n2\tx\t3\textra\n");
+  ASSERT_EQ(table.size(), 1u);
+  // A name given twice keeps the later cell; a short row would get empty cells.
+  EXPECT_EQ(table[0].cells, (TableCells{{"Id", "3"}, {"Name", "x"}}));
+
+  ParsedTable shortRow = Parse("about\nId\tName\tIcon\n1\tone\n");
+  ASSERT_EQ(shortRow.size(), 1u);
+  EXPECT_EQ(shortRow[0].cells, (TableCells{{"Id", "1"}, {"Name", "one"}, {"Icon", ""}}));
+}
+
+TEST(LoadTableByTextTest, ADuplicateFirstCellDropsTheLaterRow) {
+  ParsedTable table = Parse("about\nId\tName\n1\tfirst\n2\ttwo\n1\tsecond\n");
+  ASSERT_EQ(Keys(table), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(table[0].cells.at("Name"), "first");
+  std::vector<engine::LogEntry> entries = Debug::Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].level, LogLevel::Error);
+  for (const char* part : {"duplicate", "test", "key: 1", "line: 5"})
+    EXPECT_NE(entries[0].text.find(part), std::string::npos) << part;
+}
+
+TEST(LoadTableByTextTest, TheFirstStageKeyIsTheCellAsWrittenTheTypedKeyIsTrimmed) {
+  ParsedTable table = Parse("about\nIndex\tMapName\n 7\tFactory_7\n");
+  ASSERT_EQ(Keys(table), (std::vector<std::string>{" 7"}));
+  D2TableMgr::LoadByTable<RefMap>(RefMap::cacheMap, table);
+  ASSERT_NE(RefMap::cacheMap.Find(7), nullptr);
+  EXPECT_EQ(RefMap::cacheMap.Find(7)->MapName, "Factory_7");
+}
+
+TEST(LoadTableTest, AMissingResourceIsAnEmptyTable) {
+  EXPECT_TRUE(D2TableMgr::LoadTable(nullptr, 2, 3).empty());
+  const TextAsset asset{"maps", "about\nIndex\tMapName\n1\tFactory_1_1\n"};
+  ParsedTable table = D2TableMgr::LoadTable(&asset, 2, 3);
+  EXPECT_EQ(Keys(table), (std::vector<std::string>{"1"}));
+}
+
+TEST(LoadTableByTextTest, BrokenTextNeverFails) {
+  const std::string_view texts[] = {"",
+                                    "\n\n\n",
+                                    "\t",
+                                    "x",
+                                    "a\n\t\t\t\n\t\n",
+                                    std::string_view("a\nb\0c\n\0\t\0", 9),
+                                    "a\nId\tId\tId\n\t\t\t\t\n\t\n"};
+  for (std::string_view text : texts) {
+    ParsedTable table = Parse(text);
+    D2TableMgr::LoadByTable<RefMap>(RefMap::cacheMap, table);
+  }
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace bw

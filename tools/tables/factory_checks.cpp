@@ -1,0 +1,182 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "engine/text/format.h"
+#include "engine/text/number_text.h"
+#include "refdata/ref_floor.h"
+#include "refdata/ref_map.h"
+#include "refdata/ref_product.h"
+#include "refdata/ref_units.h"
+#include "refdata/ref_world.h"
+#include "table_checks.h"
+
+namespace bw::tables {
+
+using engine::Format;
+
+namespace {
+
+constexpr int32_t kFloorsPerFactory = 10;
+constexpr int32_t kProductLevels = 10;
+// A suffix shows for 1 <= k < rows, k being the number of divisions by 1000; the largest
+// double (1.8e308) needs k = 102.
+constexpr int32_t kUnitRowsForAnyDouble = 103;
+// The world a new player starts in.
+constexpr int32_t kFirstWorld = 100;
+
+void CheckUnits(TableReport& report) {
+  int32_t expected = 0;
+  std::set<std::string> parts;
+  for (const auto& [key, row] : RefUnits::cacheMap) {
+    if (key != expected)
+      report.Error("units", Format("UnitsID {0} follows {1}; ids must run 0, 1, 2, ...", key, expected - 1));
+    expected = key + 1;
+    if (row->Part.empty()) report.Error("units", Format("UnitsID {0} has no suffix", key));
+    if (!parts.insert(row->Part).second)
+      report.Error("units", Format("suffix \"{0}\" appears twice", row->Part));
+  }
+  const auto rows = static_cast<int32_t>(RefUnits::cacheMap.size());
+  if (rows < kUnitRowsForAnyDouble)
+    report.Error("units",
+                 Format("{0} rows give suffixes to amounts below 1e{1}; {2} rows cover every amount a "
+                        "double can hold",
+                        rows, 3 * rows, kUnitRowsForAnyDouble));
+}
+
+void CheckWorlds(const LoadedTables& tables, TableReport& report) {
+  if (!RefWorld::cacheMap.Contains(kFirstWorld))
+    report.Error("world", Format("no world {0}, the world a new player starts in", kFirstWorld));
+  for (const auto& [key, row] : RefWorld::cacheMap) {
+    if (row->WorldName.empty()) report.Error("world", Format("world {0} has no name (column MapName)", key));
+    if (row->StartFactory > row->EndFactory)
+      report.Error("world", Format("world {0} starts at factory {1} after its end {2}", key,
+                                   row->StartFactory, row->EndFactory));
+    for (int32_t f : {row->StartFactory, row->EndFactory})
+      if (!tables.factories.contains(f))
+        report.Error("world", Format("world {0} spans factory {1}, which has no floors", key, f));
+  }
+}
+
+void CheckColour(std::string_view table, int32_t key, std::string_view field, std::string_view text,
+                 TableReport& report) {
+  bool ok = text.size() == 7 && text[0] == '#' && std::all_of(text.begin() + 1, text.end(), [](char c) {
+              return std::isxdigit(static_cast<unsigned char>(c));
+            });
+  if (!ok) report.Error(table, Format("factory {0}: {1} \"{2}\" is not a colour #RRGGBB", key, field, text));
+}
+
+// The theme columns are content data for the factory's look; the game reads only MapName.
+void CheckMaps(const LoadedTables& tables, TableReport& report) {
+  for (int32_t f : tables.factories)
+    if (!RefMap::cacheMap.Contains(f)) report.Error("map", Format("factory {0} has no map row", f));
+  for (const ParsedRow& parsed : tables.Parsed("map")) {
+    int32_t key = 0;
+    engine::TryParseInt32(parsed.key, key);
+    const RefMap* row = RefMap::cacheMap.Find(key);
+    if (!row) continue;
+    if (!tables.factories.contains(key))
+      report.Error("map", Format("map {0} names no factory of the floor table", key));
+    if (row->MapName.empty()) report.Error("map", Format("factory {0} has no scene template (MapName)", key));
+    auto cell = [&](std::string_view field) -> std::string_view {
+      auto it = parsed.cells.find(field);
+      if (it == parsed.cells.end() || it->second.empty()) {
+        report.Error("map", Format("factory {0} has no {1}", key, field));
+        return {};
+      }
+      return it->second;
+    };
+    cell("Name");
+    for (std::string_view field : {"MainColor", "AccentColor", "BeltColor"}) {
+      std::string_view colour = cell(field);
+      if (!colour.empty()) CheckColour("map", key, field, colour, report);
+    }
+    std::string_view products = cell("Products");
+    if (products.empty()) continue;
+    std::vector<std::string> names;
+    for (std::size_t start = 0;;) {
+      std::size_t end = products.find(';', start);
+      names.emplace_back(
+          TrimSpace(products.substr(start, end == std::string_view::npos ? end : end - start)));
+      if (end == std::string_view::npos) break;
+      start = end + 1;
+    }
+    if (static_cast<int32_t>(names.size()) != kProductLevels ||
+        std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.empty(); }))
+      report.Error("map", Format("factory {0} names {1} products; it needs {2} names, one per product level",
+                                 key, static_cast<int32_t>(names.size()), kProductLevels));
+  }
+}
+
+void CheckFloors(const LoadedTables& tables, TableReport& report) {
+  if (tables.factories.empty()) {
+    report.Error("floor", "no floors at all");
+    return;
+  }
+  int32_t expected = 1;
+  for (int32_t f : tables.factories) {
+    if (f != expected)
+      report.Error("floor", Format("factory ids must run 1, 2, 3, ...; {0} follows {1}", f, expected - 1));
+    expected = f + 1;
+  }
+  std::map<int32_t, std::vector<int32_t>> floorsByFactory;
+  for (const auto& [key, row] : RefFloor::cacheMap) {
+    floorsByFactory[row->Factory].push_back(key);
+    const int32_t owner = key >= 1 ? (key - 1) / kFloorsPerFactory + 1 : 0;
+    if (row->Factory != owner)
+      report.Error("floor", Format("floor {0} is listed in factory {1}; its id belongs to factory {2}", key,
+                                   row->Factory, owner));
+    if (row->GrindRate < 1)
+      report.Error("floor", Format("floor {0}: GrindRate {1} is below 1", key, row->GrindRate));
+    if (row->UnlockTime < 0) report.Error("floor", Format("floor {0}: negative build time", key));
+    if (row->AttackBase < 1 || row->AttackMul < 0)
+      report.Error("floor", Format("floor {0}: AttackBase {1} and AttackMul {2} leave products unworked", key,
+                                   row->AttackBase, row->AttackMul));
+  }
+  for (const auto& [factory, floors] : floorsByFactory) {
+    std::vector<std::string> missing;
+    for (int32_t id = (factory - 1) * kFloorsPerFactory + 1; id <= factory * kFloorsPerFactory; ++id)
+      if (std::find(floors.begin(), floors.end(), id) == floors.end()) missing.push_back(engine::ToText(id));
+    if (static_cast<int32_t>(floors.size()) != kFloorsPerFactory || !missing.empty()) {
+      std::string list;
+      for (const std::string& id : missing) list += (list.empty() ? "" : ", ") + id;
+      report.Error("floor",
+                   Format("factory {0} has {1} floors; it needs ten with ids {2} to {3}{4}", factory,
+                          static_cast<int32_t>(floors.size()), (factory - 1) * kFloorsPerFactory + 1,
+                          factory * kFloorsPerFactory, missing.empty() ? "" : " (missing: " + list + ")"));
+    }
+  }
+  if (const RefFloor* first = RefFloor::cacheMap.Find(1); first && first->UnlockTime > 1)
+    report.Warning("floor", "the very first floor takes more than a minute to build");
+  CheckWholeNumbers(tables, "floor", "UnlockTime", report);
+}
+
+void CheckProducts(const LoadedTables& tables, TableReport& report) {
+  std::map<int32_t, int32_t> rowsByLevel;
+  for (const auto& [key, row] : RefProduct::cacheMap) {
+    ++rowsByLevel[row->Level];
+    if (row->Count < 1) report.Error("product", Format("product {0}: Count {1} is below 1", key, row->Count));
+    if (row->Star < 0) report.Error("product", Format("product {0}: negative stars", key));
+  }
+  for (int32_t level = 1; level <= kProductLevels; ++level) {
+    if (!rowsByLevel.contains(level))
+      report.Error("product", Format("no product of level {0}", level));
+    else if (rowsByLevel[level] > 1)
+      report.Error("product",
+                   Format("{0} rows of level {1}; only the first is used", rowsByLevel[level], level));
+  }
+  CheckWholeNumbers(tables, "product", "Star", report);
+}
+
+}  // namespace
+
+void CheckFactoryTables(const LoadedTables& tables, TableReport& report) {
+  CheckUnits(report);
+  CheckWorlds(tables, report);
+  CheckMaps(tables, report);
+  CheckFloors(tables, report);
+  CheckProducts(tables, report);
+}
+
+}  // namespace bw::tables

@@ -1,0 +1,87 @@
+#include <map>
+#include <vector>
+
+#include "engine/text/format.h"
+#include "refdata/ref_achievement.h"
+#include "refdata/ref_ceo.h"
+#include "refdata/ref_ceo_skill.h"
+#include "refdata/ref_language.h"
+#include "refdata/ref_mission.h"
+#include "refdata/ref_shop.h"
+#include "refdata/ref_tip_gift.h"
+#include "refdata/ref_tip_guide.h"
+#include "refdata/ref_upgrade.h"
+#include "refdata/ref_world.h"
+#include "table_checks.h"
+
+namespace bw::tables {
+
+using engine::Format;
+
+namespace {
+
+struct LanguageColumn {
+  std::string_view name;
+  std::string RefLanguage::*cell;
+  // The languages the game ships translated: every row needs them.
+  bool required;
+};
+
+constexpr LanguageColumn kColumns[] = {
+    {"DE", &RefLanguage::DE, true},  {"ES", &RefLanguage::ES, true},  {"FR", &RefLanguage::FR, true},
+    {"PT", &RefLanguage::PT, true},  {"CN", &RefLanguage::CN, false}, {"ZH_TW", &RefLanguage::ZH_TW, false},
+    {"ID", &RefLanguage::ID, false}, {"IT", &RefLanguage::IT, false}, {"JA", &RefLanguage::JA, false},
+    {"KO", &RefLanguage::KO, false}, {"RU", &RefLanguage::RU, false}, {"TH", &RefLanguage::TH, false},
+    {"TR", &RefLanguage::TR, false}, {"VI", &RefLanguage::VI, false},
+};
+
+// The texts the other tables hand to the screen, with where each comes from.
+std::vector<std::pair<std::string, std::string>> ShownTexts(const LoadedTables& tables) {
+  std::vector<std::pair<std::string, std::string>> texts;
+  auto add = [&](const std::string& text, std::string_view from) {
+    if (!text.empty()) texts.emplace_back(text, std::string(from));
+  };
+  for (const auto& entry : RefWorld::cacheMap) add(entry.row->WorldName, "world MapName");
+  for (const ParsedRow& row : tables.Parsed("map"))
+    if (auto it = row.cells.find("Name"); it != row.cells.end()) add(it->second, "map Name");
+  for (const auto& entry : RefCEO::cacheMap) add(entry.row->Desc, "ceo Desc");
+  for (const auto& entry : RefCEOSkill::cacheMap) add(entry.row->Desc, "ceoskill Desc");
+  for (const auto& entry : RefShop::cacheMap) add(entry.row->Desc, "shop Desc");
+  for (const auto& entry : RefMission::cacheMap) add(entry.row->Desc, "mission Desc");
+  for (const auto& entry : RefAchievement::cacheMap) add(entry.row->Desc, "achievement Desc");
+  for (const auto& entry : RefTipGift::cacheMap) add(entry.row->Desc, "tipgift Desc");
+  for (const auto& entry : RefTipGuide::cacheMap) add(entry.row->Desc, "tipguide Desc");
+  for (const auto& entry : RefUpgrade::cacheMap) {
+    add(entry.row->Name, "upgrade Name");
+    add(entry.row->Desc, "upgrade Desc");
+  }
+  return texts;
+}
+
+}  // namespace
+
+void CheckLanguageTable(const LoadedTables& tables, TableReport& report) {
+  std::map<std::string_view, int32_t> filled;
+  for (const auto& [key, row] : RefLanguage::cacheMap)
+    for (const LanguageColumn& column : kColumns)
+      if (!(row.get()->*column.cell).empty()) ++filled[column.name];
+  const auto rows = static_cast<int32_t>(RefLanguage::cacheMap.size());
+  for (const LanguageColumn& column : kColumns) {
+    // A language that has started must be complete; the shipped ones must be there.
+    if (!column.required && filled[column.name] == 0) continue;
+    for (const auto& [key, row] : RefLanguage::cacheMap) {
+      const std::string& text = row.get()->*column.cell;
+      if (text.empty())
+        report.Error("language", Format("\"{0}\" has no {1} translation", key, column.name));
+      else if (Placeholders(text) != Placeholders(key))
+        report.Error("language",
+                     Format("\"{0}\": the {1} text \"{2}\" has other placeholders", key, column.name, text));
+    }
+  }
+  if (rows == 0) report.Error("language", "no translations");
+  for (const auto& [text, from] : ShownTexts(tables))
+    if (!RefLanguage::cacheMap.Contains(text))
+      report.Error("language", Format("no translation row for \"{0}\" ({1})", text, from));
+}
+
+}  // namespace bw::tables
