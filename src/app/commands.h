@@ -1,0 +1,13 @@
+// The console commands, registered by subsystem.
+#pragma once
+
+#include "app/console.h"
+
+namespace bw::app {
+
+// advance, frames, clock, get, set, flush, log, quit
+void RegisterCoreCommands(Console& console);
+// state: one line of JSON describing the running game
+void RegisterStateCommand(Console& console);
+
+}  // namespace bw::app

@@ -1,0 +1,58 @@
+#include "app/console.h"
+
+#include <istream>
+#include <ostream>
+
+namespace bw::app {
+
+Console::Console(std::ostream& out, FrameDriver& driver) : out_(out), driver_(driver) {
+  Register("help", "help  list the commands", [](Console& c, Args) {
+    for (const auto& [name, command] : c.commands_) c.out() << command.usage << '\n';
+    c.out().flush();
+  });
+}
+
+void Console::Register(std::string name, std::string usage, Handler handler) {
+  commands_[std::move(name)] = {std::move(usage), std::move(handler)};
+}
+
+std::vector<std::string> Tokenize(std::string_view line) {
+  std::vector<std::string> tokens;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r' || line[i] == '\n')) ++i;
+    size_t start = i;
+    while (i < line.size() && !(line[i] == ' ' || line[i] == '\t' || line[i] == '\r' || line[i] == '\n')) ++i;
+    if (i > start) tokens.emplace_back(line.substr(start, i - start));
+  }
+  return tokens;
+}
+
+bool Console::Execute(std::string_view line) {
+  if (stopped_) return false;
+  std::vector<std::string> tokens = Tokenize(line);
+  if (tokens.empty() || tokens.front().front() == '#') return true;
+  auto it = commands_.find(tokens.front());
+  if (it == commands_.end()) {
+    Error("unknown command \"" + tokens.front() + "\" (try help)");
+    return true;
+  }
+  it->second.handler(*this, Args(tokens).subspan(1));
+  out_.flush();
+  return !stopped_;
+}
+
+void Console::Run(std::istream& in) {
+  std::string line;
+  while (!stopped_ && std::getline(in, line)) Execute(line);
+}
+
+void Console::Error(std::string_view message) { out_ << "error: " << message << '\n'; }
+
+void Console::Ok(std::string_view detail) {
+  out_ << "ok";
+  if (!detail.empty()) out_ << ' ' << detail;
+  out_ << '\n';
+}
+
+}  // namespace bw::app

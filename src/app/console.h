@@ -1,0 +1,61 @@
+// The test and debugging console: one command per line, one answer per
+// command on the output stream; a line that cannot be parsed or names nothing
+// answers "error: ..." and changes nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bw::app {
+
+// What the console needs from the runner that owns the frame loop.
+class FrameDriver {
+ public:
+  virtual ~FrameDriver() = default;
+  virtual void RunFrames(int64_t count) = 0;
+  virtual void JumpClock(double seconds) = 0;
+  virtual int64_t frames() const = 0;
+};
+
+class Console {
+ public:
+  using Args = std::span<const std::string>;
+  using Handler = std::function<void(Console&, Args)>;
+
+  Console(std::ostream& out, FrameDriver& driver);
+
+  // args excludes the command name; usage is shown by `help`.
+  void Register(std::string name, std::string usage, Handler handler);
+  // Runs one line. False once the console should stop (after `quit`).
+  bool Execute(std::string_view line);
+  // Runs lines until the end of the stream or `quit`.
+  void Run(std::istream& in);
+
+  std::ostream& out() { return out_; }
+  FrameDriver& driver() { return driver_; }
+  void Error(std::string_view message);
+  void Ok(std::string_view detail = {});
+  void Stop() { stopped_ = true; }
+  bool stopped() const { return stopped_; }
+
+ private:
+  struct Command {
+    std::string usage;
+    Handler handler;
+  };
+  std::ostream& out_;
+  FrameDriver& driver_;
+  std::map<std::string, Command, std::less<>> commands_;
+  bool stopped_ = false;
+};
+
+// Splits a line at white space.
+std::vector<std::string> Tokenize(std::string_view line);
+
+}  // namespace bw::app

@@ -1,0 +1,47 @@
+#include "app/game_boot.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "core/crash_call_back.h"
+#include "core/launch.h"
+#include "engine/log/debug.h"
+#include "engine/native/paths.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/prefs/sqlite_pref_store.h"
+#include "engine/random/random.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
+
+namespace bw::app {
+
+using engine::Debug;
+
+bool BootGame(const Options& options) {
+  std::string dataDir = options.dataDir.empty() ? engine::SqlitePrefStore::DefaultDataDir() : options.dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  engine::Paths::SetDataDir(dataDir);
+  engine::PrefStore::Install(engine::SqlitePrefStore::Open(dataDir));
+
+  if (!options.assetsDir.empty()) {
+    if (!std::filesystem::is_directory(options.assetsDir)) {
+      Debug::LogError("--assets: no such folder " + options.assetsDir);
+      return false;
+    }
+    engine::Resources::SetRoot(options.assetsDir);
+  }
+
+  uint64_t seed = options.hasSeed
+                      ? options.seed
+                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  engine::Random::Seed(seed);
+
+  // The start scene: one object holding the launch component and the crash hook.
+  engine::GameObject* launch = engine::GameObject::Create("Launch");
+  launch->AddComponent<CrashCallBack>();
+  launch->AddComponent<Launch>();
+  return true;
+}
+
+}  // namespace bw::app

@@ -1,0 +1,56 @@
+#include "app/headless_main.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/commands.h"
+#include "app/console.h"
+#include "app/game_boot.h"
+#include "engine/log/debug.h"
+#include "engine/scene/application.h"
+#include "engine/time/clock.h"
+#include "platform/headless/headless_runner.h"
+
+namespace bw::app {
+
+namespace {
+
+class HeadlessDriver : public FrameDriver {
+ public:
+  explicit HeadlessDriver(platform::HeadlessRunner& runner) : runner_(runner) {}
+  void RunFrames(int64_t count) override { runner_.RunFrames(count); }
+  void JumpClock(double seconds) override { runner_.JumpClock(seconds); }
+  int64_t frames() const override { return runner_.frames(); }
+
+ private:
+  platform::HeadlessRunner& runner_;
+};
+
+}  // namespace
+
+int RunHeadless(const Options& options) {
+  // The manual clock starts at the real time, so saved time stamps stay meaningful.
+  platform::HeadlessRunner runner(engine::SystemClock().UtcNowMicros());
+  if (!BootGame(options)) return 1;
+
+  HeadlessDriver driver(runner);
+  Console console(std::cout, driver);
+  RegisterCoreCommands(console);
+  RegisterStateCommand(console);
+
+  if (!options.scriptFile.empty()) {
+    std::ifstream script(options.scriptFile);
+    if (!script) {
+      engine::Debug::LogError("--script: cannot read " + options.scriptFile);
+      engine::Application::NotifyQuit();
+      return 1;
+    }
+    console.Run(script);
+  }
+  if (options.console && !console.stopped()) console.Run(std::cin);
+  // End of input, or no commands at all: quit as the player would, saving first.
+  engine::Application::NotifyQuit();
+  return 0;
+}
+
+}  // namespace bw::app

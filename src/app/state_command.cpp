@@ -1,0 +1,35 @@
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "app/commands.h"
+#include "core/battle_mgr.h"
+#include "core/game_state_mgr.h"
+#include "engine/time/clock.h"
+
+namespace bw::app {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The stable core of the state line; later subsystems add keys, never rename them.
+Json BuildState(Console& c) {
+  Json s;
+  s["gameState"] = GameStateName(GameStateMgr::Instance().curState);
+  s["battleState"] = BattleStateName(BattleMgr::Instance().state);
+  s["frame"] = c.driver().frames();
+  s["clock"] = engine::Clock::Current().UtcNowMicros() / 1000000;
+  return s;
+}
+
+}  // namespace
+
+void RegisterStateCommand(Console& console) {
+  console.Register("state", "state  one line of JSON describing the game",
+                   [](Console& c, Console::Args args) {
+                     if (!args.empty()) return c.Error("usage: state");
+                     c.out() << BuildState(c).dump() << '\n';
+                   });
+}
+
+}  // namespace bw::app

@@ -1,0 +1,105 @@
+#include "core/launch.h"
+
+#include <clocale>
+
+#include "core/battle_mgr.h"
+#include "core/co_delegator.h"
+#include "core/crash_call_back.h"
+#include "core/game_state_mgr.h"
+#include "core/local_save.h"
+#include "core/send.h"
+#include "core/sound_mgr.h"
+#include "core/start_up.h"
+#include "core/util.h"
+#include "engine/log/debug.h"
+#include "engine/native/platform_settings.h"
+#include "engine/scene/application.h"
+#include "engine/scene/time.h"
+#include "refdata/ref_data_mgr.h"
+
+namespace bw {
+
+using engine::Debug;
+
+namespace {
+
+// The tables load in one go; the routine form lets start-up wait for it the
+// same way whether it finishes at once or over frames.
+engine::Routine LoadTables() {
+  RefDataMgr::Instance().Init();
+  co_return;
+}
+
+void RunSteps(std::span<const StartUpStep> steps) {
+  for (const StartUpStep& step : steps) step.run();
+}
+
+}  // namespace
+
+void Launch::AwakeSingleton() {
+  Debug::Log("Launch start");
+  Debug::Log(" ZubFrameWork Version:0.2.8");
+  // Number texts are written by our own invariant helpers; this keeps any
+  // library that does consult the C locale on "." as well.
+  std::setlocale(LC_NUMERIC, "C");
+  engine::PlatformSettings::SetNeverSleep(true);
+  engine::PlatformSettings::SetVSyncCount(1);
+  Util::AddMissingComponent<CoDelegator>(&gameObject());
+  Util::AddMissingComponent<SoundMgr>(&gameObject());
+  focusListener_ = engine::Application::focusChanged().Add([this](bool focus) { OnApplicationFocus(focus); });
+  quitListener_ = engine::Application::quitting().Add([this] { OnApplicationQuit(); });
+}
+
+void Launch::OnEnable() {
+  if (clientStarted_) return;
+  clientStarted_ = true;
+  CoDelegator::Instance().StartCoroutine(InitClient(), "InitClient");
+}
+
+void Launch::OnDestroy() {
+  engine::Application::focusChanged().Remove(focusListener_);
+  engine::Application::quitting().Remove(quitListener_);
+}
+
+engine::Routine Launch::InitClient() {
+  RefDataMgr::Instance().InitBasic();
+  GameStateMgr::Instance().SwitchState(GameState::Loading);
+  co_await LoadTables();
+  InitLogic();
+}
+
+void Launch::InitLogic() {
+  RunSteps(StartUp::LogicSteps());
+  InitView();
+  GameStateMgr::Instance().SwitchState(GameState::Main);
+}
+
+void Launch::InitView() { RunSteps(StartUp::ViewSteps()); }
+
+void Launch::Update() {
+  if (BattleMgr::Instance().state != BattleState::Game) return;
+  RunSteps(StartUp::FrameSteps());
+  UpdateView();
+}
+
+void Launch::UpdateView() { RunSteps(StartUp::ViewFrameSteps()); }
+
+void Launch::LateUpdate() {
+  RunSteps(StartUp::AfterFrameSteps());
+  // Our addition: the store commits on its own every few seconds of play, so a
+  // killed process loses at most those seconds.
+  LocalSave::Tick(engine::Time::unscaledDeltaTime());
+}
+
+void Launch::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) Save();
+}
+
+void Launch::OnApplicationQuit() { Save(); }
+
+void Launch::Save() {
+  Send::SendMsg(SendType::SaveGame);
+  LocalSave::SaveAll();
+}
+
+}  // namespace bw

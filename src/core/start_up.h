@@ -1,0 +1,28 @@
+// The fixed order in which start-up initialises the managers, and the order of
+// the managers' per-frame steps. Every manager joins the game here and nowhere
+// else, so the order can be read (and reviewed) in one place.
+#pragma once
+
+#include <span>
+
+namespace bw {
+
+struct StartUpStep {
+  const char* name;
+  void (*run)();
+};
+
+class StartUp {
+ public:
+  // Managers, in the binding order of start-up (Launch::InitLogic).
+  static std::span<const StartUpStep> LogicSteps();
+  // Scene-side managers (Launch::InitView), before the path-finding scan.
+  static std::span<const StartUpStep> ViewSteps();
+  // Once per frame while the run state is Game: the managers, then the views.
+  static std::span<const StartUpStep> FrameSteps();
+  static std::span<const StartUpStep> ViewFrameSteps();
+  // After all per-frame updates, every frame, whatever the run state.
+  static std::span<const StartUpStep> AfterFrameSteps();
+};
+
+}  // namespace bw

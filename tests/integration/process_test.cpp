@@ -1,0 +1,90 @@
+// Runs the real executable as a player's machine would: a fresh data dir,
+// commands on standard input, answers on standard output.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+};
+
+RunResult RunCommand(const std::string& command) {
+  RunResult r;
+  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
+  int status = pclose(pipe);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class ProcessTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("bw_process_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  RunResult Console(const std::string& commands) {
+    std::ofstream(dir / "input.txt") << commands;
+    return RunCommand(std::string(BW_EXECUTABLE) + " --headless --console --data-dir " + dir.string() +
+                      " < " + (dir / "input.txt").string());
+  }
+  std::filesystem::path dir;
+};
+
+}  // namespace
+
+TEST_F(ProcessTest, BootsToMainAndPrintsItsState) {
+  RunResult r = Console("frames 3\nstate\nquit\n");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.out.find("\"gameState\":\"Main\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"battleState\":\"Game\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"frame\":3"), std::string::npos) << r.out;
+}
+
+TEST_F(ProcessTest, MalformedCommandsAnswerAnErrorLineAndGoOn) {
+  RunResult r = Console("frobnicate\nframes x\nget\nadvance -1\nstate\n");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.out.find("error: unknown command \"frobnicate\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("error: usage: frames N"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"frame\":0"), std::string::npos) << r.out;
+}
+
+TEST_F(ProcessTest, ValuesSetAndSavedOnQuitSurviveARestart) {
+  RunResult first = Console("set PlayerName Ada\nset Lucky 7\nset Ratio 0.25\nquit\n");
+  ASSERT_EQ(first.exitCode, 0);
+  RunResult second = Console("get PlayerName\nget Lucky\nget Ratio\nset Lucky 8.5\nquit\n");
+  EXPECT_EQ(second.out.substr(0, second.out.find("error")), "Ada\n7\n0.25\n");
+  // The int key keeps its kind: a fractional value is refused.
+  EXPECT_NE(second.out.find("error: \"Lucky\" holds an int"), std::string::npos) << second.out;
+
+  RunResult check = RunCommand("sqlite3 " + (dir / "prefs.sqlite").string() + " 'PRAGMA integrity_check;'");
+  if (check.exitCode == 127) GTEST_SKIP() << "sqlite3 shell not installed";
+  EXPECT_EQ(check.out, "ok\n");
+}
+
+TEST_F(ProcessTest, EndOfInputSavesLikeQuit) {
+  Console("set Stamp 42\n");
+  RunResult r = Console("get Stamp\n");
+  EXPECT_EQ(r.out, "42\n");
+}
+
+TEST_F(ProcessTest, BadCommandLineExitsWithUsage) {
+  EXPECT_EQ(RunCommand(std::string(BW_EXECUTABLE) + " --size 10 --headless").exitCode, 2);
+  EXPECT_EQ(RunCommand(std::string(BW_EXECUTABLE) + " --bogus").exitCode, 2);
+  RunResult help = RunCommand(std::string(BW_EXECUTABLE) + " --help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--data-dir DIR"), std::string::npos);
+}
