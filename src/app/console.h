@@ -7,6 +7,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ class Console {
  public:
   using Args = std::span<const std::string>;
   using Handler = std::function<void(Console&, Args)>;
+  // Each subsystem adds its own keys to the `state` line, in the order the writers were added.
+  using StateWriter = std::function<void(nlohmann::ordered_json& state)>;
 
   Console(std::ostream& out, FrameDriver& driver);
 
@@ -41,6 +44,8 @@ class Console {
   FrameDriver& driver() { return driver_; }
   void Error(std::string_view message);
   void Ok(std::string_view detail = {});
+  void AddStateWriter(StateWriter writer) { stateWriters_.push_back(std::move(writer)); }
+  const std::vector<StateWriter>& stateWriters() const { return stateWriters_; }
   void Stop() { stopped_ = true; }
   bool stopped() const { return stopped_; }
 
@@ -52,6 +57,7 @@ class Console {
   std::ostream& out_;
   FrameDriver& driver_;
   std::map<std::string, Command, std::less<>> commands_;
+  std::vector<StateWriter> stateWriters_;
   bool stopped_ = false;
 };
 

@@ -19,6 +19,7 @@ Json BuildState(Console& c) {
   s["battleState"] = BattleStateName(BattleMgr::Instance().state);
   s["frame"] = c.driver().frames();
   s["clock"] = engine::Clock::Current().UtcNowMicros() / 1000000;
+  for (const Console::StateWriter& write : c.stateWriters()) write(s);
   return s;
 }
 
