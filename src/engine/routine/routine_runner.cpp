@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/slot_list.h"
 #include "engine/scene/time.h"
 
 namespace bw::engine {
@@ -31,14 +32,7 @@ RoutineRunner& RoutineRunner::Main() {
 RoutineHandle RoutineRunner::Start(Routine&& routine, RoutineBinding binding) {
   Routine::Frame frame = std::exchange(routine.frame_, {});
   if (!frame) return {};
-  uint32_t slot;
-  if (!freeSlots_.empty()) {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    slot = static_cast<uint32_t>(records_.size());
-    records_.emplace_back();
-  }
+  uint32_t slot = AcquireSlot(records_, freeSlots_);
   Record& record = records_[slot];
   record.root = frame;
   record.leaf = frame;

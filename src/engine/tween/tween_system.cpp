@@ -5,6 +5,7 @@
 
 #include "engine/log/debug.h"
 #include "engine/math/mathf.h"
+#include "engine/scene/slot_list.h"
 #include "engine/scene/time.h"
 
 namespace bw::engine {
@@ -33,14 +34,7 @@ TweenSystem& TweenSystem::Main() {
 }
 
 Tween TweenSystem::Create(Kind kind, Transform* transform, Vector3 goal, float duration) {
-  uint32_t slot;
-  if (!freeSlots_.empty()) {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    slot = static_cast<uint32_t>(records_.size());
-    records_.emplace_back();
-  }
+  uint32_t slot = AcquireSlot(records_, freeSlots_);
   Record& r = records_[slot];
   r.active = true;
   r.started = false;
