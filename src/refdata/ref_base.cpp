@@ -47,11 +47,45 @@ std::optional<bool> RefBase::ParseBool(std::string_view text) {
   return std::nullopt;
 }
 
+namespace {
+
+// The length of the white-space character that `text` starts with, 0 for none. White space is
+// what .NET's Trim removes and spreadsheet tools may leave around a cell: ASCII blanks and
+// controls, and the Unicode spaces (no-break, ideographic, ...) encoded in UTF-8.
+std::size_t SpaceAtFront(std::string_view text) {
+  if (text.empty()) return 0;
+  const auto byte = [text](std::size_t i) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(text[i]));
+  };
+  const uint32_t first = byte(0);
+  if (first == ' ' || (first >= '\t' && first <= '\r')) return 1;
+  const auto continuation = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
+  if ((first & 0xE0) == 0xC0 && continuation(1)) {
+    const uint32_t code = (first & 0x1F) << 6 | (byte(1) & 0x3F);
+    return code == 0x85 || code == 0xA0 ? 2 : 0;
+  }
+  if ((first & 0xF0) == 0xE0 && continuation(1) && continuation(2)) {
+    const uint32_t code = (first & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+    const bool space = code == 0x1680 || (code >= 0x2000 && code <= 0x200A) || code == 0x2028 ||
+                       code == 0x2029 || code == 0x202F || code == 0x205F || code == 0x3000;
+    return space ? 3 : 0;
+  }
+  return 0;
+}
+
+// The length of the white-space character that `text` ends with, 0 for none.
+std::size_t SpaceAtBack(std::string_view text) {
+  for (std::size_t length = 1; length <= 3 && length <= text.size(); ++length)
+    if (SpaceAtFront(text.substr(text.size() - length)) == length) return length;
+  return 0;
+}
+
+}  // namespace
+
 std::string_view TrimSpace(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\n\v\f\r";
-  std::size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+  while (std::size_t n = SpaceAtFront(text)) text.remove_prefix(n);
+  while (std::size_t n = SpaceAtBack(text)) text.remove_suffix(n);
+  return text;
 }
 
 int32_t RefBase::GetInt(std::string_view key) const {

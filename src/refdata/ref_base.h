@@ -20,7 +20,8 @@ namespace bw {
 // The cells of one row by field name.
 using TableCells = std::map<std::string, std::string, std::less<>>;
 
-// `text` without the white space around it.
+// `text` without the white space around it: ASCII blanks and controls and the Unicode spaces
+// (UTF-8), as .NET's Trim.
 std::string_view TrimSpace(std::string_view text);
 
 class RefBase {

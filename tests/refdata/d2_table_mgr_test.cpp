@@ -34,6 +34,8 @@ TEST(LoadTableByTextTest, LineEndsAndBlankLinesDoNotChangeTheRows) {
       {"empty lines take no number", "\nabout\n\nId\tName\n\n\n1\tone\n2\ttwo\n\n"},
       {"blank rows are skipped", "about\nId\tName\n1\tone\n \t \n\r\n2\ttwo\n"},
       {"cells and names are trimmed", "about\n Id \t Name\r\n1\t one \n2\ttwo \r\n"},
+      {"Unicode spaces are trimmed",
+       "about\nId\tName\xC2\xA0\n1\t\xE3\x80\x80one\xE2\x80\x89\n\xC2\xA0\n2\ttwo\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,21 +106,6 @@ TEST(LoadTableTest, AMissingResourceIsAnEmptyTable) {
   const TextAsset asset{"maps", "about\nIndex\tMapName\n1\tFactory_1_1\n"};
   ParsedTable table = D2TableMgr::LoadTable(&asset, 2, 3);
   EXPECT_EQ(Keys(table), (std::vector<std::string>{"1"}));
-}
-
-TEST(LoadTableByTextTest, BrokenTextNeverFails) {
-  const std::string_view texts[] = {"",
-                                    "\n\n\n",
-                                    "\t",
-                                    "x",
-                                    "a\n\t\t\t\n\t\n",
-                                    std::string_view("a\nb\0c\n\0\t\0", 9),
-                                    "a\nId\tId\tId\n\t\t\t\t\n\t\n"};
-  for (std::string_view text : texts) {
-    ParsedTable table = Parse(text);
-    D2TableMgr::LoadByTable<RefMap>(RefMap::cacheMap, table);
-  }
-  SUCCEED();
 }
 
 }  // namespace

@@ -107,10 +107,7 @@ void CheckCeos(TableReport& report) {
     if (row->Cost < 1) report.Error("ceo", Format("CEO {0}: Cost {1} makes level 2 free", key, row->Cost));
     totalWeight += row->Probability;
     int32_t skills = 0;
-    for (std::size_t start = 0;;) {
-      std::size_t end = row->Skills.find(',', start);
-      std::string_view part =
-          std::string_view(row->Skills).substr(start, end == std::string::npos ? end : end - start);
+    for (std::string_view part : SplitList(row->Skills, ',')) {
       int32_t skill = 0;
       if (!engine::TryParseInt32(part, skill) || !RefCEOSkill::cacheMap.Contains(skill)) {
         report.Error("ceo", Format("CEO {0}: skill \"{1}\" is not a ceoskill key", key, part));
@@ -119,8 +116,6 @@ void CheckCeos(TableReport& report) {
         const RefCEOSkill* s = RefCEOSkill::cacheMap.Find(skill);
         maxAddition[s->CEOSkillType] += s->Add * kMaxCeoLevel;
       }
-      if (end == std::string::npos) break;
-      start = end + 1;
     }
     if (skills == 0) report.Error("ceo", Format("CEO {0} has no skill", key));
   }

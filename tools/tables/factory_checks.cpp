@@ -46,16 +46,27 @@ void CheckUnits(TableReport& report) {
 }
 
 void CheckWorlds(const LoadedTables& tables, TableReport& report) {
-  if (!RefWorld::cacheMap.Contains(kFirstWorld))
+  const RefWorld* first = RefWorld::cacheMap.Find(kFirstWorld);
+  if (!first)
     report.Error("world", Format("no world {0}, the world a new player starts in", kFirstWorld));
+  else if (first->StartFactory > 1 || first->EndFactory < 1)
+    report.Error("world",
+                 Format("world {0} does not hold factory 1, where a new player starts", kFirstWorld));
+  std::map<int32_t, int32_t> worldOfFactory;
   for (const auto& [key, row] : RefWorld::cacheMap) {
     if (row->WorldName.empty()) report.Error("world", Format("world {0} has no name (column MapName)", key));
-    if (row->StartFactory > row->EndFactory)
+    if (row->StartFactory > row->EndFactory) {
       report.Error("world", Format("world {0} starts at factory {1} after its end {2}", key,
                                    row->StartFactory, row->EndFactory));
-    for (int32_t f : {row->StartFactory, row->EndFactory})
+      continue;
+    }
+    for (int32_t f = row->StartFactory; f <= row->EndFactory; ++f) {
       if (!tables.factories.contains(f))
         report.Error("world", Format("world {0} spans factory {1}, which has no floors", key, f));
+      auto [it, added] = worldOfFactory.emplace(f, key);
+      if (!added)
+        report.Error("world", Format("factory {0} lies in world {1} and in world {2}", f, it->second, key));
+    }
   }
 }
 
@@ -94,16 +105,9 @@ void CheckMaps(const LoadedTables& tables, TableReport& report) {
     }
     std::string_view products = cell("Products");
     if (products.empty()) continue;
-    std::vector<std::string> names;
-    for (std::size_t start = 0;;) {
-      std::size_t end = products.find(';', start);
-      names.emplace_back(
-          TrimSpace(products.substr(start, end == std::string_view::npos ? end : end - start)));
-      if (end == std::string_view::npos) break;
-      start = end + 1;
-    }
+    const std::vector<std::string_view> names = SplitList(products, ';');
     if (static_cast<int32_t>(names.size()) != kProductLevels ||
-        std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.empty(); }))
+        std::any_of(names.begin(), names.end(), [](std::string_view n) { return n.empty(); }))
       report.Error("map", Format("factory {0} names {1} products; it needs {2} names, one per product level",
                                  key, static_cast<int32_t>(names.size()), kProductLevels));
   }
@@ -165,6 +169,11 @@ void CheckProducts(const LoadedTables& tables, TableReport& report) {
     else if (rowsByLevel[level] > 1)
       report.Error("product",
                    Format("{0} rows of level {1}; only the first is used", rowsByLevel[level], level));
+    // The belt finds a level's row by its Level column, the new-product window by its key.
+    const RefProduct* keyed = RefProduct::cacheMap.Find(level);
+    if (!keyed || keyed->Level != level)
+      report.Error("product",
+                   Format("no row keyed {0} holds level {0}; the new-product window reads it by key", level));
   }
   CheckWholeNumbers(tables, "product", "Star", report);
 }

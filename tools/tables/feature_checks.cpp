@@ -24,8 +24,30 @@ namespace {
 constexpr int32_t kFloorsPerFactory = 10;
 constexpr int32_t kWheelSlots = 8;
 
+// How a shop card names a duration: "1 Hour", "4 Hours", "30 Minutes", "90 Seconds".
+std::string DurationText(int32_t seconds) {
+  auto text = [](int32_t count, std::string_view unit) {
+    return Format("{0} {1}{2}", count, unit, count == 1 ? "" : "s");
+  };
+  if (seconds > 0 && seconds % 3600 == 0) return text(seconds / 3600, "Hour");
+  if (seconds > 0 && seconds % 60 == 0) return text(seconds / 60, "Minute");
+  return text(seconds, "Second");
+}
+
+// The card shows Desc as the item's name; it must tell the duration the item really gives.
+void CheckShopDuration(int32_t key, const RefShop& row, TableReport& report) {
+  const RefBoost* boost = RefBoost::cacheMap.Find(row.Value);
+  const int32_t seconds = row.ItemType == ItemType::Boost ? (boost ? boost->Time : 0) : row.Value;
+  if (seconds < 1) return;
+  const std::string duration = DurationText(seconds);
+  if (row.Desc.find(duration) == std::string::npos)
+    report.Error("shop",
+                 Format("item {0}: Desc \"{1}\" does not name its duration, {2}", key, row.Desc, duration));
+}
+
 void CheckShop(TableReport& report) {
   for (const auto& [key, row] : RefShop::cacheMap) {
+    CheckShopDuration(key, *row, report);
     if (row->Desc.empty()) report.Error("shop", Format("item {0} has no Desc", key));
     switch (row->UnLockType) {
       case UnLockType::Diamond:
@@ -54,6 +76,9 @@ void CheckMissions(const LoadedTables& tables, TableReport& report) {
     if (row->Condition < 1)
       report.Error("mission", Format("mission {0}: Condition {1}", key, row->Condition));
     if (row->RewardValue < 1) report.Error("mission", Format("mission {0} pays nothing", key));
+    if (row->RewardType != RewardType::Diamond)
+      report.Warning("mission", Format("mission {0}: a {1} reward is paid in diamonds all the same", key,
+                                       EnumName(row->RewardType)));
     const std::set<int32_t> placeholders = Placeholders(row->Desc);
     switch (row->MissionType) {
       case MissionType::ReachFloor:
@@ -156,12 +181,19 @@ void CheckSignAndTasks(TableReport& report) {
       report.Error("sign", Format("day {0} follows day {1}; days must run 1, 2, 3, ...", key, day - 1));
     day = key + 1;
     if (row->RewardNum < 1) report.Error("sign", Format("day {0} pays nothing", key));
+    if (row->RewardType != RewardType::Coin)
+      report.Warning("sign", Format("day {0}: a {1} reward is paid as cash all the same", key,
+                                    EnumName(row->RewardType)));
     if (row->RewardNum < previous)
       report.Warning("sign", Format("day {0} pays less than the day before", key));
     previous = row->RewardNum;
   }
   for (const auto& [key, row] : RefTask::cacheMap) {
     if (row->TaskType == TaskType::Nothing) report.Error("task", Format("task {0} counts nothing", key));
+    // The sign-in days are the only task counter that moves during play.
+    else if (row->TaskType != TaskType::SignInDay)
+      report.Warning("task", Format("task {0} counts {1}, which nothing in the game raises", key,
+                                    EnumName(row->TaskType)));
     if (row->Condition < 1) report.Error("task", Format("task {0} is done from the start", key));
   }
 }

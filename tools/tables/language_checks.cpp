@@ -35,16 +35,56 @@ constexpr LanguageColumn kColumns[] = {
     {"TR", &RefLanguage::TR, false}, {"VI", &RefLanguage::VI, false},
 };
 
-// The texts the other tables hand to the screen, with where each comes from.
+// The fixed texts the game's own code shows: toasts, labels and formats.
+constexpr std::string_view kProgramTexts[] = {
+    "Not much cash",
+    "Not much diamonds",
+    "No Ad Ready!",
+    "Free",
+    "Max",
+    "Lv{0}",
+    "Lv {0}",
+    "LV {0}",
+    "level+{0}",
+    "level+1",
+    "Stage {0}",
+    "Stage {0} - MAX",
+    "Reward: Goods profit X{0}",
+    "Play for {0}m",
+    "Earn {0} cash",
+    "Spend {0} cash",
+    "RANDOM GIFT",
+    "Great, we got a treasure chest. You can get a lot of money by selling it!",
+    "GO",
+    "OK",
+    "Free Cash",
+    "BOOST",
+    "SPEED UP YOUR PRODUCTION FOR 5 MIN!",
+    "Auto Collect",
+    "AUTO COLLECT IN ALL FACTORIES FOR 10 MIN!",
+    "Get {0} Cash!",
+    "Get {0} Boost!",
+    "min",
+    "Day {0}"};
+
+// The texts the other tables and the game's code hand to the screen, with where each comes from.
 std::vector<std::pair<std::string, std::string>> ShownTexts(const LoadedTables& tables) {
   std::vector<std::pair<std::string, std::string>> texts;
   auto add = [&](const std::string& text, std::string_view from) {
     if (!text.empty()) texts.emplace_back(text, std::string(from));
   };
   for (const auto& entry : RefWorld::cacheMap) add(entry.row->WorldName, "world MapName");
-  for (const ParsedRow& row : tables.Parsed("map"))
+  for (const ParsedRow& row : tables.Parsed("map")) {
     if (auto it = row.cells.find("Name"); it != row.cells.end()) add(it->second, "map Name");
-  for (const auto& entry : RefCEO::cacheMap) add(entry.row->Desc, "ceo Desc");
+    if (auto it = row.cells.find("Products"); it != row.cells.end())
+      for (std::string_view name : SplitList(it->second, ';')) add(std::string(name), "map Products");
+  }
+  for (const auto& text : kProgramTexts) add(std::string(text), "shown by the game");
+  for (const auto& entry : RefCEO::cacheMap) {
+    add(entry.row->Name, "ceo Name");
+    add(entry.row->Desc, "ceo Desc");
+    add(entry.row->BuildingName, "ceo BuildingName");
+  }
   for (const auto& entry : RefCEOSkill::cacheMap) add(entry.row->Desc, "ceoskill Desc");
   for (const auto& entry : RefShop::cacheMap) add(entry.row->Desc, "shop Desc");
   for (const auto& entry : RefMission::cacheMap) add(entry.row->Desc, "mission Desc");

@@ -34,7 +34,7 @@ LoadedTables LoadTables(const std::filesystem::path& dir, TableReport& report) {
     auto logged = std::count_if(entries.begin(), entries.end(),
                                 [](const engine::LogEntry& e) { return e.level == engine::LogLevel::Error; });
     if (logged > 0)
-      report.Error(name, engine::Format("the parser logged {0} error lines (see above)",
+      report.Error(name, engine::Format("the parser logged {0} error line(s) (see above)",
                                         static_cast<int32_t>(logged)));
     tables.parsed.emplace(name, std::move(parsed));
   });

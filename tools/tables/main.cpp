@@ -25,12 +25,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "beltworks-tables: %s is not a folder\n", dir.string().c_str());
     return 2;
   }
+  // Findings on standard output interleave in order with the parser's lines on standard error.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   bw::tables::TableReport report;
   const bw::tables::LoadedTables tables = bw::tables::LoadTables(dir, report);
+  bw::tables::CheckFiniteNumbers(tables, report);
   bw::tables::CheckFactoryTables(tables, report);
   bw::tables::CheckEconomyTables(tables, report);
   bw::tables::CheckFeatureTables(tables, report);
   bw::tables::CheckLanguageTable(tables, report);
+  bw::tables::CheckContentReferences(dir, report);
   std::printf("%s: %d errors, %d warnings\n", dir.string().c_str(), report.errors(), report.warnings());
   return report.errors() == 0 ? 0 : 1;
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "loaded_tables.h"
 #include "table_report.h"
@@ -20,6 +22,15 @@ void CheckFeatureTables(const LoadedTables& tables, TableReport& report);
 // Translations, and a translation row for every text the other tables show.
 void CheckLanguageTable(const LoadedTables& tables, TableReport& report);
 
+// Number cells that read as infinity or NaN ("1e40" in a float column), in every table.
+void CheckFiniteNumbers(const LoadedTables& tables, TableReport& report);
+
+// Scene templates and sprites the tables name, in the resource folder above the tables
+// (warnings; folders that do not exist yet are skipped).
+void CheckContentReferences(const std::filesystem::path& tablesDir, TableReport& report);
+
+// The parts of `text` between separators, trimmed; one empty part for an empty text.
+std::vector<std::string_view> SplitList(std::string_view text, char separator);
 // The placeholder numbers {n} of a format text.
 std::set<int32_t> Placeholders(std::string_view text);
 // The cell of `field` in every parsed row holds a decimal integer (whole numbers only).
