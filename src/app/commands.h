@@ -9,5 +9,8 @@ namespace bw::app {
 void RegisterCoreCommands(Console& console);
 // state: one line of JSON describing the running game
 void RegisterStateCommand(Console& console);
+// unlock, upgrade, skip, reset, arm, collect, guide, achieve, boost, research, hire, ceo,
+// addcash, adddiamond, addstar, newfloor-ok, and the economy's keys of the state line
+void RegisterEconomyCommands(Console& console);
 
 }  // namespace bw::app

@@ -37,6 +37,7 @@ int RunHeadless(const Options& options) {
   Console console(std::cout, driver);
   RegisterCoreCommands(console);
   RegisterStateCommand(console);
+  RegisterEconomyCommands(console);
 
   if (!options.scriptFile.empty()) {
     std::ifstream script(options.scriptFile);

@@ -34,6 +34,10 @@ void RunSteps(std::span<const StartUpStep> steps) {
   for (const StartUpStep& step : steps) step.run();
 }
 
+void RunPauseSteps(bool pause) {
+  for (const PauseStep& step : StartUp::PauseSteps()) step.run(pause);
+}
+
 }  // namespace
 
 void Launch::AwakeSingleton() {
@@ -47,6 +51,7 @@ void Launch::AwakeSingleton() {
   Util::AddMissingComponent<CoDelegator>(&gameObject());
   Util::AddMissingComponent<SoundMgr>(&gameObject());
   focusListener_ = engine::Application::focusChanged().Add([this](bool focus) { OnApplicationFocus(focus); });
+  pauseListener_ = engine::Application::pauseChanged().Add([this](bool pause) { OnApplicationPause(pause); });
   quitListener_ = engine::Application::quitting().Add([this] { OnApplicationQuit(); });
 }
 
@@ -58,6 +63,7 @@ void Launch::OnEnable() {
 
 void Launch::OnDestroy() {
   engine::Application::focusChanged().Remove(focusListener_);
+  engine::Application::pauseChanged().Remove(pauseListener_);
   engine::Application::quitting().Remove(quitListener_);
 }
 
@@ -72,6 +78,8 @@ void Launch::InitLogic() {
   RunSteps(StartUp::LogicSteps());
   InitView();
   GameStateMgr::Instance().SwitchState(GameState::Main);
+  // A returning player is offered what the factories earned since the last run.
+  RunPauseSteps(false);
 }
 
 void Launch::InitView() { RunSteps(StartUp::ViewSteps()); }
@@ -95,7 +103,14 @@ void Launch::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) Save();
 }
 
-void Launch::OnApplicationQuit() { Save(); }
+void Launch::OnApplicationPause(bool pause) { RunPauseSteps(pause); }
+
+// The pause stamp is taken before the final save so that it reaches the disk;
+// quitting from the background keeps the stamp of the pause, when the time away began.
+void Launch::OnApplicationQuit() {
+  if (!engine::Application::isPaused()) RunPauseSteps(true);
+  Save();
+}
 
 void Launch::Save() {
   Send::SendMsg(SendType::SaveGame);

@@ -1,6 +1,6 @@
 // The one launch component of the scene: process settings at creation, the
 // start-up sequence when first enabled, the frame loop, the after-frame step,
-// and saving when the application loses focus or quits.
+// pause and resume, and saving when the application loses focus or quits.
 #pragma once
 
 #include "core/singleton_mono_behavior.h"
@@ -17,6 +17,7 @@ class Launch : public SingletonMonoBehavior<Launch> {
   void LateUpdate() override;
 
   void OnApplicationFocus(bool hasFocus);
+  void OnApplicationPause(bool pause);
   void OnApplicationQuit();
 
   engine::Routine InitClient();
@@ -32,6 +33,7 @@ class Launch : public SingletonMonoBehavior<Launch> {
 
   bool clientStarted_ = false;
   engine::Event<bool>::Id focusListener_ = 0;
+  engine::Event<bool>::Id pauseListener_ = 0;
   engine::Event<>::Id quitListener_ = 0;
 };
 

@@ -3,6 +3,17 @@
 #include "core/battle_mgr.h"
 #include "core/object_pool.h"
 #include "core/time_mgr.h"
+#include "economy/boost_mgr.h"
+#include "economy/ceo_mgr.h"
+#include "economy/currency_mgr.h"
+#include "economy/factory_mgr.h"
+#include "economy/grade_mgr.h"
+#include "economy/offline_mgr.h"
+#include "economy/score_mgr.h"
+#include "economy/upgrade_mgr.h"
+#include "engine/scene/time.h"
+#include "features/achievement_mgr.h"
+#include "features/guide_mgr.h"
 #include "refdata/language_mgr.h"
 
 namespace bw {
@@ -15,11 +26,29 @@ constexpr StartUpStep kLogic[] = {
     {"LanguageMgr", [] { LanguageMgr::Instance().Init(); }},
     {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
     {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
+    {"GradeMgr", [] { GradeMgr::Instance().Init(); }},
+    {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
     {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
+    {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
+    {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
+    {"ScoreMgr", [] { ScoreMgr::Instance().Init(); }},
+    {"AchievementMgr", [] { AchievementMgr::Instance().Init(); }},
+    {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
+    {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
+    {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
+    {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
 };
 
 constexpr StartUpStep kFrame[] = {
+    {"BoostMgr", [] { BoostMgr::Instance().Update(engine::Time::deltaTime()); }},
+    {"FactoryMgr", [] { FactoryMgr::Instance().Update(engine::Time::deltaTime()); }},
     {"TimeMgr", [] { TimeMgr::Instance().Update(); }},
+};
+
+// The offline earnings measure the time between going to the background and
+// coming back (and, at start-up, since the last run ended).
+constexpr PauseStep kPause[] = {
+    {"OfflineMgr", [](bool pause) { OfflineMgr::Instance().OnPause(pause); }},
 };
 
 }  // namespace
@@ -29,5 +58,6 @@ std::span<const StartUpStep> StartUp::ViewSteps() { return {}; }
 std::span<const StartUpStep> StartUp::FrameSteps() { return kFrame; }
 std::span<const StartUpStep> StartUp::ViewFrameSteps() { return {}; }
 std::span<const StartUpStep> StartUp::AfterFrameSteps() { return {}; }
+std::span<const PauseStep> StartUp::PauseSteps() { return kPause; }
 
 }  // namespace bw

@@ -12,6 +12,11 @@ struct StartUpStep {
   void (*run)();
 };
 
+struct PauseStep {
+  const char* name;
+  void (*run)(bool pause);
+};
+
 class StartUp {
  public:
   // Managers, in the binding order of start-up (Launch::InitLogic).
@@ -23,6 +28,9 @@ class StartUp {
   static std::span<const StartUpStep> ViewFrameSteps();
   // After all per-frame updates, every frame, whatever the run state.
   static std::span<const StartUpStep> AfterFrameSteps();
+  // With true when the application goes to the background and at quit (before
+  // the final save), with false when it comes back and once after start-up.
+  static std::span<const PauseStep> PauseSteps();
 };
 
 }  // namespace bw

@@ -130,9 +130,10 @@ bool FloorInfo::IsFreeCost() const {
 
 double FloorInfo::GetUnlockCost() const {
   if (IsFreeCost()) return 0.0;
+  // A floor with no row before it prices as if that row's grind rate were 0.
   const bw::RefFloor* previous = bw::RefFloor::cacheMap.Find(FloorIDValue() - 1);
-  if (!previous) return 0.0;
-  float balance = static_cast<float>(previous->GrindRate) * NEW_BALANCE_MUL + 1.0f;
+  int32_t previousGrind = previous ? previous->GrindRate : 0;
+  float balance = static_cast<float>(previousGrind) * NEW_BALANCE_MUL + 1.0f;
   return std::pow(10.0, FloorIDValue() + 1) * baseCostMul * static_cast<double>(balance);
 }
 
@@ -168,7 +169,9 @@ bool FloorInfo::CanSkipUnlockTime() const {
 }
 
 bool FloorInfo::TrySkipUnlockTime(UnLockType unLockType) {
-  if (m_unlockTime < 1) return false;
+  // Only a running build can be skipped: an open floor or a finished timer would
+  // otherwise be charged again (and a skipped first floor would level up).
+  if (m_unlockTime < 1 || State != FloorState::WaitCutDown) return false;
   CurrencyMgr& currency = CurrencyMgr::Instance();
   if (unLockType == UnLockType::Diamond) {
     if (!CanSkipUnlockTime()) return false;

@@ -71,13 +71,17 @@ double OfflineMgr::CountBoostReward(double income, int64_t time) const {
   if (periods.empty()) return static_cast<double>(time) * income;
   double result = 0.0;
   int64_t remaining = time;
+  // Each boost's seconds count from the save; the shorter boosts before it have
+  // already paid that much time, so only what it runs beyond them is its own.
+  int64_t paid = 0;
   for (std::size_t first = 0; first < periods.size(); ++first) {
-    int64_t v = periods[first].second;
+    int64_t v = periods[first].second - paid;
     int64_t rest = engine::ToInt64Trunc(static_cast<float>(std::max<int64_t>(remaining - v, 0)));
     float s = 0.0f;
     for (std::size_t i = first; i < periods.size(); ++i) s += periods[i].first;
     if (rest < 1) return result + static_cast<double>(s) * income * static_cast<double>(remaining);
     result += static_cast<double>(s) * income * static_cast<double>(v);
+    paid += v;
     remaining = rest;
   }
   return result + static_cast<double>(remaining) * income;

@@ -58,22 +58,23 @@ TEST_F(EconomyTest, WeightedDrawFollowsTheProbabilities) {
       "1\tA\t1\t10\t10\ti\td\t1\tb\n2\tB\t1\t30\t10\ti\td\t1\tb\n3\tC\t1\t70\t10\ti\td\t1\tb\n";
   Boot();
   engine::Random::Seed(7);
+  CEOMgr& ceos = CEOMgr::Instance();
   int drawnB = 0;
   const int kRounds = 2000;
   for (int round = 0; round < kRounds; ++round) {
-    // Hire number 2 with A already taken: B against C, 30 to 70.
+    // The second paid hire with A already taken: B against C, 30 to 70.
     Ceo(1).SetLv(1);
     Ceo(2).SetLv(0);
     Ceo(3).SetLv(0);
-    CEOMgr::Instance().SetHireCount(1);
-    CEOMgr::Instance().RandomHire(true);
-    CEOMgr::Instance().SetHireCount(1);
-    CEOMgr::Instance().RandomHire(false);
-    drawnB += Ceo(2).Lv() == 1 && Ceo(3).Lv() == 1 ? 0 : 0;
-    (void)drawnB;
-    break;
+    ceos.SetHireCount(1);
+    Currency().SetDiamond(20);
+    ceos.RandomHire(false);
+    ASSERT_EQ(Ceo(2).Lv() + Ceo(3).Lv(), 1) << round;
+    drawnB += Ceo(2).Lv();
   }
-  SUCCEED();
+  // 30 % of 2000 is 600, with a standard deviation of about 20.
+  EXPECT_GT(drawnB, 520);
+  EXPECT_LT(drawnB, 680);
 }
 
 TEST_F(EconomyTest, CeoLevelPricesAndSkillSums) {

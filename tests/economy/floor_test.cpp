@@ -195,6 +195,42 @@ TEST_F(EconomyTest, SkippingAFirstFloorByAdOpensItForFree) {
   EXPECT_EQ(Only(spy, SendType::FloorUnlock).size(), 1u);
 }
 
+TEST_F(EconomyTest, SkipIsRefusedOnceNoBuildRuns) {
+  tables_["floor"] =
+      "f\nFloorID\tFactory\tGrindRate\tUnlockTime\tAttackBase\tAttackMul\n1\t1\t1\t5\t1\t1\n2\t1\t1\t3\t1\t1"
+      "\n";
+  Boot();
+  Currency().SetDiamond(100);
+  Currency().SetGold(1e9);
+  // A finished timer: the final payment is due, a skip would buy nothing.
+  FloorInfo& second = Floor(2);
+  second.TryUnlock(false);
+  Advance(180);
+  RunFrames(1, 1.0f);
+  ASSERT_EQ(second.State, FloorState::CompleteCutDown);
+  EXPECT_FALSE(second.TrySkipUnlockTime(UnLockType::Diamond));
+  EXPECT_FALSE(second.TrySkipUnlockTime(UnLockType::AD));
+  EXPECT_EQ(Currency().Diamond(), 100);
+  // A first floor opened by a skip keeps its build stamp; a second skip must not level it up.
+  FloorInfo& first = Floor(1);
+  first.TryUnlock(false);
+  ASSERT_TRUE(first.TrySkipUnlockTime(UnLockType::AD));
+  ASSERT_EQ(first.Level(), 1);
+  double cash = Currency().Gold();
+  EXPECT_FALSE(first.TrySkipUnlockTime(UnLockType::Diamond));
+  EXPECT_EQ(first.Level(), 1);
+  EXPECT_EQ(Currency().Gold(), cash);
+  EXPECT_EQ(Currency().Diamond(), 100);
+}
+
+TEST_F(EconomyTest, FloorWithoutAPreviousRowPricesFromGrindRateZero) {
+  tables_["floor"] =
+      "f\nFloorID\tFactory\tGrindRate\tUnlockTime\tAttackBase\tAttackMul\n1\t1\t1\t0\t1\t1\n3\t1\t5\t0\t1\t1"
+      "\n";
+  Boot();
+  EXPECT_EQ(Floor(3).GetUnlockCost(), 1e4 * 2 * 1);
+}
+
 TEST_F(EconomyTest, SavedFloorsComeBackInTheirState) {
   engine::PrefStore::Current().SetInt("FACTORY_LEVEL_1_1", 7);
   engine::PrefStore::Current().SetInt("RESET_COUNT_1_1", 1);

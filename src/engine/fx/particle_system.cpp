@@ -211,7 +211,8 @@ void ParticleSystem::Submit(RenderList& list) const {
   const Matrix4x4 toWorld = local ? LocalToWorldMatrix(transform()) : Matrix4x4::identity();
   const float scale = local ? toWorld.GetColumn3(0).magnitude() : 1.0f;
   for (const Particle& p : particles_)
-    list.AddBillboard({local ? toWorld.MultiplyPoint3x4(p.position) : p.position, p.size * scale, p.color});
+    list.AddBillboard(
+        {local ? toWorld.MultiplyPoint3x4(p.position) : p.position, p.size * scale, p.color * tint_});
 }
 
 }  // namespace bw::engine

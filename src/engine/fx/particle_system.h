@@ -2,7 +2,8 @@
 // frame (after LateUpdate hooks of earlier components, on scaled or unscaled
 // time) and drawn by the backend as billboards. Shapes emit along the local +y
 // axis. Deactivating the object stops the system and clears its particles, so a
-// pooled effect starts clean when it is played again.
+// pooled effect starts clean when it is played again. Its colour (for tweens
+// and clips) tints every particle it draws, alive or yet to come.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/render/renderer.h"
+#include "engine/tween/color_target.h"
 
 namespace bw::engine {
 
@@ -44,7 +46,7 @@ struct Particle {
   Color color;        // now, after the colour over lifetime
 };
 
-class ParticleSystem : public Renderer {
+class ParticleSystem : public Renderer, public IColorTarget {
  public:
   static constexpr float kGravity = 9.81f;
 
@@ -96,6 +98,9 @@ class ParticleSystem : public Renderer {
   int particleCount() const { return static_cast<int>(particles_.size()); }
   std::span<const Particle> particles() const { return particles_; }
 
+  Color GetColor() const override { return tint_; }
+  void SetColor(Color color) override { tint_ = color; }
+
   void Submit(RenderList& list) const override;
   // Template fields: the Settings names ("duration", "loop", "startLifetime" as a
   // number or [min, max], "bursts": [{"time", "count"}], "shape": "cone", ...).
@@ -122,6 +127,7 @@ class ParticleSystem : public Renderer {
   float delayLeft_ = 0.0f;
   float cycleTime_ = 0.0f;
   float rateCarry_ = 0.0f;  // fraction of a particle owed by the rate
+  Color tint_ = Color::white();
 };
 
 }  // namespace bw::engine

@@ -32,7 +32,7 @@ void TrailRenderer::AddPoint(Vector3 position) {
 }
 
 void TrailRenderer::LateUpdate() {
-  clock_ += Time::deltaTime();
+  clock_ += settings_.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
   while (first_ < points_.size() && clock_ - points_[first_].born > settings_.time) ++first_;
   if (first_ == points_.size()) Clear();
   if (!emitting_) return;
@@ -48,7 +48,7 @@ void TrailRenderer::Submit(RenderList& list) const {
   auto add = [&](Vector3 position, double age) {
     float t = static_cast<float>(std::min(1.0, age / life));
     list.AddStripPoint({position, Mathf::LerpUnclamped(s.startWidth, s.endWidth, t),
-                        Color::Lerp(s.startColor, s.endColor, t)});
+                        Color::Lerp(s.startColor, s.endColor, t) * tint_});
   };
   if (positionCount() + (emitting_ ? 1 : 0) < 2) return;
   for (size_t i = first_; i < points_.size(); ++i) add(points_[i].position, clock_ - points_[i].born);
@@ -64,6 +64,7 @@ void TrailRenderer::Load(const TemplateFields& fields) {
   s.endColor = fields.GetColor("endColor", s.endColor);
   s.minVertexDistance = fields.GetFloat("minVertexDistance", s.minVertexDistance);
   s.maxPoints = fields.GetInt("maxPoints", s.maxPoints);
+  s.useUnscaledTime = fields.GetBool("useUnscaledTime", s.useUnscaledTime);
   emitting_ = fields.GetBool("emitting", emitting_);
   LoadMaterial(fields);
 }

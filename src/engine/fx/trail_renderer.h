@@ -3,6 +3,7 @@
 // older than `time` seconds fall away, and width and colour run from the start
 // values at the object to the end values at the tail. Enabling it starts a
 // fresh trail, so a pooled object does not draw a line from where it was parked.
+// Its colour (for tweens and clips) tints the whole ribbon.
 #pragma once
 
 #include <vector>
@@ -10,12 +11,13 @@
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/render/renderer.h"
+#include "engine/tween/color_target.h"
 
 namespace bw::engine {
 
 class TemplateFields;
 
-class TrailRenderer : public Renderer {
+class TrailRenderer : public Renderer, public IColorTarget {
  public:
   struct Settings {
     float time = 0.5f;  // seconds a point lives
@@ -25,6 +27,7 @@ class TrailRenderer : public Renderer {
     Color endColor{1, 1, 1, 0};
     float minVertexDistance = 0.1f;
     int maxPoints = 128;  // the oldest point gives way beyond this
+    bool useUnscaledTime = false;
   };
 
   Settings& settings() { return settings_; }
@@ -38,6 +41,9 @@ class TrailRenderer : public Renderer {
   // Recorded points, oldest first (the object's current position not included).
   int positionCount() const { return static_cast<int>(points_.size() - first_); }
   Vector3 GetPosition(int index) const { return points_[first_ + static_cast<size_t>(index)].position; }
+
+  Color GetColor() const override { return tint_; }
+  void SetColor(Color color) override { tint_ = color; }
 
   void Submit(RenderList& list) const override;
   // Template fields: the Settings names, "emitting", "material".
@@ -59,6 +65,7 @@ class TrailRenderer : public Renderer {
   std::vector<Point> points_;  // live points from first_ on
   size_t first_ = 0;
   double clock_ = 0.0;  // the trail's own time, so the time scale applies
+  Color tint_ = Color::white();
 };
 
 }  // namespace bw::engine

@@ -1,11 +1,11 @@
-// A* over an 8-connected grid of walkable cells. Diagonal steps cost √2 and are
-// taken only where both cells beside the step are walkable, so routes never
-// cut the corner of a blocked cell. Scratch memory is kept between searches.
+// A* over an 8-connected grid of walkable cells. Diagonal steps cost √2 (as
+// 99/70 of a straight one) and are taken only where both cells beside the step
+// are walkable, so routes never cut the corner of a blocked cell. Scratch
+// memory is kept between searches.
 #pragma once
 
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace bw::engine {
@@ -19,20 +19,21 @@ class AStarSearch {
             std::vector<int>& route);
 
  private:
-  struct Node {
-    float cost;
-    int32_t parent;     // padded index
-    uint32_t seen;      // stamp of the search that reached the node
-    uint32_t expanded;  // stamp of the search that expanded it
+  struct Open {
+    int32_t cell;  // padded index
+    int32_t x, z;
   };
 
   void Prepare(int width, int depth, std::span<const uint8_t> walkable);
 
-  // The grid with a blocked border one cell wide, so neighbours need no bounds test.
-  std::vector<uint8_t> padded_;
-  std::vector<Node> nodes_;
-  std::vector<std::pair<float, int32_t>> open_;
-  uint32_t stamp_ = 0;
+  // Per padded cell (the grid with a blocked border one cell wide, so
+  // neighbours need no bounds test): walkable, reached and expanded flags and
+  // the step that reached it.
+  std::vector<uint8_t> cells_;
+  std::vector<int32_t> cost_;
+  // Open cells by estimated route cost, a ring of buckets wider than any one
+  // step can raise the estimate; each bucket is taken last in, first out.
+  std::vector<std::vector<Open>> buckets_;
 };
 
 }  // namespace bw::engine

@@ -25,11 +25,18 @@ class Application {
   static bool quitRequested() { return quitRequested_; }
 
   static bool isPaused() { return paused_; }
-  static void SetPaused(bool paused) { paused_ = paused; }
+  // Raised with true when the application goes to the background, false when it returns.
+  static Event<bool>& pauseChanged() { return pauseChanged_; }
+  static void SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    pauseChanged_.Raise(paused);
+  }
 
  private:
   static inline Event<bool> focusChanged_;
   static inline Event<> quitting_;
+  static inline Event<bool> pauseChanged_;
   static inline bool quitRequested_ = false;
   static inline bool quitNotified_ = false;
   static inline bool paused_ = false;

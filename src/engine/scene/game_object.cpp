@@ -97,9 +97,4 @@ void GameObject::DestroyComponent(Component* component) {
   scene_->pendingComponentDestroy_.push_back({this, component});
 }
 
-void GameObject::SendAnimationEvent(std::string_view name) {
-  for (size_t i = 0; i < components_.size(); ++i)
-    if (!components_[i]->destroyed_) components_[i]->OnAnimationEvent(name);
-}
-
 }  // namespace bw::engine

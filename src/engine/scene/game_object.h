@@ -87,9 +87,6 @@ class GameObject {
   // Removes one component at the end of the frame (OnDisable, OnDestroy first).
   void DestroyComponent(Component* component);
 
-  // Delivers an animation clip event to every enabled component of this object.
-  void SendAnimationEvent(std::string_view name);
-
  private:
   friend class Scene;
   friend class Transform;

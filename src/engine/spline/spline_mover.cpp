@@ -1,64 +1,22 @@
 #include "engine/spline/spline_mover.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/log/debug.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/time.h"
+#include "engine/spline/spline_mover_system.h"
 #include "engine/spline/spline_path.h"
 #include "engine/template/template_fields.h"
 
 namespace bw::engine {
 
-namespace {
+SplineMover::SplineMover() { SplineMoverSystem::Instance().Track(*this); }
 
-// Every enabled mover of the process; each scene holding one steps them all.
-class MoverSystem : public FrameSystem {
- public:
-  static MoverSystem& Instance() {
-    static auto* system = new MoverSystem();
-    return *system;
-  }
+SplineMover::~SplineMover() { SplineMoverSystem::Instance().Untrack(*this); }
 
-  void Add(SplineMover* mover, Scene& scene) {
-    movers_.push_back(mover);
-    scene.AddSystem(FramePhase::Animation, this);
-  }
-  void Remove(SplineMover* mover) {
-    auto it = std::find(movers_.begin(), movers_.end(), mover);
-    if (it == movers_.end()) return;
-    if (stepping_) {
-      *it = nullptr;
-      holes_ = true;
-    } else {
-      movers_.erase(it);
-    }
-  }
+void SplineMover::OnEnable() { SplineMoverSystem::Instance().Add(*this, gameObject().scene()); }
 
-  void Step() override {
-    float dt = Time::deltaTime();
-    stepping_ = true;
-    // Index loop: end callbacks recycle movers and start new ones.
-    for (size_t i = 0; i < movers_.size(); ++i)
-      if (SplineMover* m = movers_[i]) m->Advance(dt);
-    stepping_ = false;
-    if (holes_) std::erase(movers_, nullptr);
-    holes_ = false;
-  }
-
- private:
-  std::vector<SplineMover*> movers_;
-  bool stepping_ = false;
-  bool holes_ = false;
-};
-
-}  // namespace
-
-void SplineMover::OnEnable() { MoverSystem::Instance().Add(this, gameObject().scene()); }
-
-void SplineMover::OnDisable() { MoverSystem::Instance().Remove(this); }
+void SplineMover::OnDisable() { SplineMoverSystem::Instance().Remove(*this); }
 
 void SplineMover::Load(const TemplateFields& fields) {
   if (GameObject* node = fields.GetObjectRef("spline")) {

@@ -15,6 +15,9 @@ class TemplateFields;
 
 class SplineMover : public Component {
  public:
+  SplineMover();
+  ~SplineMover() override;
+
   SplinePath* spline() const { return spline_; }
   // Keeps the percent; the object moves there on the next step or jump.
   void SetSpline(SplinePath* spline) { spline_ = spline; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/transform.h"
+#include "engine/spline/spline_mover_system.h"
 
 namespace bw::engine {
 
@@ -12,6 +13,8 @@ void SplinePath::Rebuild() {
   spline_.Build(points);
   built_ = true;
 }
+
+void SplinePath::OnDestroy() { SplineMoverSystem::Instance().ForgetPath(*this); }
 
 const CatmullRomSpline& SplinePath::spline() const {
   if (!built_) const_cast<SplinePath*>(this)->Rebuild();

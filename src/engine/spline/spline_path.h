@@ -1,6 +1,7 @@
 // A spline path component: its control points are the world positions of its
 // direct children, in sibling order, read when the path is first used and
-// again on every Rebuild (after the nodes or the path's object moved).
+// again on every Rebuild (after the nodes or the path's object moved). Movers
+// on a path that is destroyed lose it and stand still.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -17,6 +18,8 @@ class SplinePath : public Component {
   Vector3 EvaluatePosition(double percent) const { return spline().Evaluate(percent); }
   Vector3 EvaluateDirection(double percent) const { return spline().EvaluateDirection(percent); }
   double Project(Vector3 point) const { return spline().Project(point); }
+
+  void OnDestroy() override;
 
  private:
   mutable CatmullRomSpline spline_;

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <queue>
+#include <random>
 
 #include "engine/pathfinding/ascii_grid.h"
 
@@ -32,6 +35,34 @@ float RouteCost(const AsciiGrid& g, const std::vector<int>& route) {
     }
   }
   return cost;
+}
+
+// Cost of the cheapest legal route by plain Dijkstra in floating point, or
+// infinity when the goal cannot be reached.
+float ReferenceCost(const AsciiGrid& g) {
+  std::vector<float> best(g.walkable.size(), std::numeric_limits<float>::infinity());
+  using Entry = std::pair<float, int>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  best[static_cast<size_t>(g.start)] = 0;
+  open.push({0.0f, g.start});
+  while (!open.empty()) {
+    auto [cost, cell] = open.top();
+    open.pop();
+    if (cost > best[static_cast<size_t>(cell)]) continue;
+    int x = cell % g.width, z = cell / g.width;
+    for (int dz = -1; dz <= 1; ++dz)
+      for (int dx = -1; dx <= 1; ++dx) {
+        if ((dx == 0 && dz == 0) || !g.Open(x + dx, z + dz)) continue;
+        if (dx != 0 && dz != 0 && !(g.Open(x + dx, z) && g.Open(x, z + dz))) continue;
+        float next = cost + (dx != 0 && dz != 0 ? kRoot2 : 1.0f);
+        int n = (z + dz) * g.width + x + dx;
+        if (next < best[static_cast<size_t>(n)]) {
+          best[static_cast<size_t>(n)] = next;
+          open.push({next, n});
+        }
+      }
+  }
+  return best[static_cast<size_t>(g.goal)];
 }
 
 }  // namespace
@@ -63,6 +94,31 @@ TEST(AStarSearchTest, FindsTheCheapestLegalRoute) {
     EXPECT_EQ(route.front(), g.start);
     EXPECT_EQ(route.back(), g.goal);
     EXPECT_NEAR(RouteCost(g, route), c.cost, 1e-4f);
+  }
+}
+
+TEST(AStarSearchTest, MatchesAPlainCheapestRouteSearchOnScatteredGrids) {
+  std::mt19937 random(7);
+  AStarSearch search;
+  for (int round = 0; round < 200; ++round) {
+    const int width = 8 + round % 23, depth = 8 + round * 7 % 19;
+    std::bernoulli_distribution blocked(0.05 + 0.3 * (round % 10) / 10.0);
+    std::vector<std::string> rows(static_cast<size_t>(depth), std::string(static_cast<size_t>(width), '.'));
+    for (std::string& row : rows)
+      for (char& c : row) c = blocked(random) ? '#' : '.';
+    std::uniform_int_distribution<int> col(0, width - 1), row(0, depth - 1);
+    rows[static_cast<size_t>(row(random))][static_cast<size_t>(col(random))] = 'S';
+    rows[static_cast<size_t>(row(random))][static_cast<size_t>(col(random))] = 'G';
+    AsciiGrid g(rows);
+    if (g.start < 0 || g.goal < 0) continue;  // the goal landed on the start
+    SCOPED_TRACE(testing::PrintToString(rows));
+    const float expected = ReferenceCost(g);
+    std::vector<int> route;
+    const bool found = search.Find(g.width, g.depth, g.walkable, g.start, g.goal, route);
+    ASSERT_EQ(found, std::isfinite(expected));
+    if (!found) continue;
+    EXPECT_EQ(route.back(), g.goal);
+    EXPECT_NEAR(RouteCost(g, route), expected, 1e-3f);
   }
 }
 

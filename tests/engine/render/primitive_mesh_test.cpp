@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace bw::engine {
@@ -15,6 +16,8 @@ struct ShapeCase {
   float volume;  // for closed shapes (exact polygon volumes of the 12-sided ones)
   float volumeTolerance;
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 // A 12-sided ring of radius 0.5 has area 3 * 0.5^2 = 0.75.
 const ShapeCase kShapes[] = {

@@ -166,3 +166,20 @@ TEST_F(SplineMoverTest, PathsWithoutLengthOrPointsAreSafe) {
   Run(0.1f);
   EXPECT_EQ(unset->percent(), 0.3);
 }
+
+TEST_F(SplineMoverTest, MoversOfADestroyedPathStandStill) {
+  SplinePath* path = Path({{0, 0, 0}, {10, 0, 0}});
+  int reached = 0;
+  SplineMover* riding = Mover(path, 5, &reached);
+  SplineMover* parked = Mover(path, 5, &reached);
+  parked->gameObject().SetActive(false);  // a pooled product still holding its path
+  Run(1);
+  GameObject::DestroyImmediate(&path->gameObject());
+  EXPECT_EQ(riding->spline(), nullptr);
+  EXPECT_EQ(parked->spline(), nullptr);
+  Vector3 at = riding->transform().position();
+  parked->gameObject().SetActive(true);
+  Run(2);
+  ExpectNear(riding->transform().position(), at);
+  EXPECT_EQ(reached, 0);
+}

@@ -1,0 +1,124 @@
+#include "core/bus/bus_spy.h"
+#include "economy/economy_fixture.h"
+#include "engine/math/rounding.h"
+
+namespace bw::test {
+namespace {
+
+class OfflineTest : public EconomyTest {
+ protected:
+  void SetUp() override {
+    EconomyTest::SetUp();
+    EconomyHooks::openOfflineWindow = [this](int64_t seconds) { windowOffers.push_back(seconds); };
+  }
+  void TearDown() override { EconomyHooks::openOfflineWindow = nullptr; }
+
+  static OfflineMgr& Offline() { return OfflineMgr::Instance(); }
+  // Pauses, stays away `seconds` of wall clock and resumes.
+  void AwayFor(int64_t seconds) {
+    Offline().OnPause(true);
+    Advance(static_cast<double>(seconds));
+    Offline().OnPause(false);
+  }
+
+  std::vector<int64_t> windowOffers;
+};
+
+TEST_F(OfflineTest, AwayTimeIsCappedAtFiveMinutesAndOpensTheWindowFromThere) {
+  Boot();
+  struct Case {
+    int64_t away;
+    int64_t counted;
+    bool window;
+  };
+  const Case cases[] = {{600, 300, true}, {300, 300, true}, {299, 299, false}, {0, 0, false}};
+  for (const Case& c : cases) {
+    windowOffers.clear();
+    BusSpy spy;
+    AwayFor(c.away);
+    auto gains = Only(spy, SendType::OfflineTimeGain);
+    ASSERT_EQ(gains.size(), 1u) << c.away;
+    EXPECT_EQ(gains[0].payload[0].As<int64_t>(), c.counted) << c.away;
+    EXPECT_TRUE(engine::Debug::Contains("OffTime :" + std::to_string(c.counted))) << c.away;
+    EXPECT_EQ(windowOffers, c.window ? std::vector<int64_t>{c.counted} : std::vector<int64_t>{}) << c.away;
+    // The resume stamps the clock again, so the next absence starts from here.
+    EXPECT_EQ(Offline().OfflineDate(), clock_->UtcNowMicros() / 1000000);
+    EXPECT_EQ(Saved("OfflineDate"), std::to_string(Offline().OfflineDate()));
+  }
+}
+
+TEST_F(OfflineTest, AwayTimeSkillOfTenMinutesRaisesTheCapTo900) {
+  tables_["ceoskill"] = "s\nIndex\tCEOSkillType\tDesc\tAdd\n2\tProfits\tp\t0\n3\tAwayTime\ta {0}\t10\n";
+  engine::PrefStore::Current().SetInt("CEOLv_2", 1);  // Bruno holds skills 2 and 3
+  Boot();
+  ASSERT_FLOAT_EQ(CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime), 10.0f);
+  Offline().SetOfflineDate(kStartSeconds);
+  Advance(3600);
+  EXPECT_EQ(Offline().CountOffTime(), 900);
+}
+
+TEST_F(OfflineTest, NothingHappensBeforeInitAndABackwardClockCountsNothing) {
+  BusSpy spy;
+  Offline().OnPause(true);
+  Offline().OnPause(false);
+  EXPECT_TRUE(spy.Messages().empty());
+  EXPECT_EQ(Saved("OfflineDate"), "<none>");
+
+  Boot();
+  EXPECT_EQ(Offline().CountOffTime(), 0);  // no stamp yet
+  Offline().SetOfflineDate(kStartSeconds + 500);
+  EXPECT_EQ(Offline().CountOffTime(), 0);
+}
+
+TEST_F(OfflineTest, StartUpMeasuresTheTimeSinceTheStoredStamp) {
+  engine::PrefStore::Current().SetString("OfflineDate", std::to_string(kStartSeconds - 7200));
+  Boot();
+  EXPECT_TRUE(Offline().hasInit);
+  EXPECT_EQ(Offline().preGameTime, 7200);
+  EXPECT_EQ(Offline().CountOffTime(), 300);
+}
+
+TEST_F(OfflineTest, BoostRewardPaysEachPeriodAtTheMultipliersStillRunning) {
+  Boot();
+  auto leaveAtSave = [](BoostType type, int64_t secondsLeft) {
+    BoostTimer& timer = *BoostMgr::Instance().GetTimer(type);
+    timer.SetLastTime(kStartSeconds);
+    timer.SetTotalTime(kStartSeconds + secondsLeft);
+  };
+  // Nothing boosted: plain income.
+  EXPECT_EQ(Offline().CountBoostReward(100, 500), 50000);
+  // One x2 boost with 200 s left at the last save.
+  leaveAtSave(BoostType::Boost_x2, 200);
+  EXPECT_EQ(Offline().CountBoostReward(100, 500), 2 * 100 * 200 + 300 * 100);
+  EXPECT_EQ(Offline().CountBoostReward(100, 500), 70000);
+  EXPECT_EQ(Offline().CountBoostReward(100, 150), 2 * 100 * 150);
+  // x5 with 490 s left as well: x7 for 200 s, x5 for its other 290 s, then plain income.
+  leaveAtSave(BoostType::Boost_x5, 490);
+  EXPECT_EQ(Offline().CountBoostReward(100, 1000), 100 * (7 * 200 + 5 * 290 + 1 * 510));
+  EXPECT_EQ(Offline().CountBoostReward(100, 300), 100 * (7 * 200 + 5 * 100));
+  // Two boosts ending together run side by side to the end.
+  leaveAtSave(BoostType::Boost_x5, 200);
+  EXPECT_EQ(Offline().CountBoostReward(100, 300), 100 * (7 * 200 + 1 * 100));
+}
+
+TEST_F(OfflineTest, ShortAbsencesPayTheBoostAwareShareIntoThePiles) {
+  tables_["ceoskill"] = "s\nIndex\tCEOSkillType\tDesc\tAdd\n2\tAwayProfit\tp\t0.5\n3\tAwayTime\ta\t0\n";
+  engine::PrefStore::Current().SetInt("CEOLv_2", 1);
+  Boot();
+  EXPECT_FLOAT_EQ(Offline().GetOffTimeRewardMul(), 0.1f * 1.5f);
+  ASSERT_TRUE(Floor(1).TryUnlock(false));
+  double income = Factory(1).FloorsPerSecondIncome;
+  AwayFor(200);
+  double share = static_cast<double>(Offline().GetOffTimeRewardMul());
+  EXPECT_EQ(Factory(1).Coin(), engine::RoundHalfEven(income * 200 * share));
+  EXPECT_EQ(Factory(2).Coin(), 0);  // nothing open there
+  EXPECT_TRUE(windowOffers.empty());
+  // From five minutes on the window makes the offer and the piles get nothing.
+  double pile = Factory(1).Coin();
+  AwayFor(400);
+  EXPECT_EQ(windowOffers, std::vector<int64_t>{300});
+  EXPECT_EQ(Factory(1).Coin(), pile);
+}
+
+}  // namespace
+}  // namespace bw::test
