@@ -1,0 +1,95 @@
+#include "player.h"
+
+#include "balance_model_fixture.h"
+#include "run_recorder.h"
+#include "scene_stand_in.h"
+#include "shop_list.h"
+
+namespace bw::balance {
+namespace {
+
+class PlayerTest : public BalanceModelTest {
+ protected:
+  BalanceOptions Options(bool ads) {
+    BalanceOptions options;
+    options.ads = ads;
+    return options;
+  }
+  std::optional<double> Milestone(const RunRecorder& recorder, const std::string& name) {
+    for (const auto& [key, time] : recorder.Milestones())
+      if (key == name) return time;
+    return std::nullopt;
+  }
+};
+
+TEST_F(PlayerTest, ConfirmsANewFactorysFirstFloorOnThatFactoryAndLooksBack) {
+  SceneStandIn scene;
+  ShopList shop;
+  RunRecorder recorder;
+  Player player(Options(false), scene, shop, recorder);
+  player.Act(0.0);
+  ASSERT_EQ(Factory(0).Count(), 1);
+
+  // Factory 2's first floor opens by its timer while factory 1 is on screen.
+  FloorInfo& first = Floor(1, 0);
+  CurrencyMgr::Instance().SetGold(4.0 * first.GetUnlockCost() + 1.0);
+  first.TryUnlock(false);
+  RunModel(static_cast<int32_t>(first.TotalUnlockTime * 60.0f) + 2);
+  ASSERT_EQ(first.State, FloorState::Unlock);
+  player.ConfirmNewFloors(1000.0);
+
+  // Pressed on factory 1, the OK would leave factory 2 counting no floor and producing nothing.
+  EXPECT_EQ(Factory(1).Count(), 1);
+  EXPECT_EQ(FactoryMgr::Instance().CurFactoryID(), Factory(0).FactoryID);
+  EXPECT_EQ(Milestone(recorder, "factory2"), 1000.0);
+}
+
+TEST_F(PlayerTest, SavesForABuiltFloorsFinalPaymentBeforeAnythingElse) {
+  SceneStandIn scene;
+  ShopList shop;
+  RunRecorder recorder;
+  Player player(Options(false), scene, shop, recorder);
+  player.Act(0.0);
+  FloorInfo& second = Floor(0, 1);
+  CurrencyMgr::Instance().SetGold(second.GetUnlockCost());
+  player.Act(5.0);
+  ASSERT_EQ(second.State, FloorState::WaitCutDown) << "a build starts as soon as it is affordable";
+  RunModel(static_cast<int32_t>(second.TotalUnlockTime * 60.0f) + 2);
+  ASSERT_EQ(second.State, FloorState::CompleteCutDown);
+
+  // Enough for floor 1's next levels, not for the final payment: nothing is bought.
+  const int32_t level = Floor(0, 0).Level();
+  CurrencyMgr::Instance().SetGold(second.GetUnlockCost() - 1.0);
+  ASSERT_GE(CurrencyMgr::Instance().Gold(), Floor(0, 0).GetUpgradeCost());
+  player.Act(200.0);
+  EXPECT_EQ(Floor(0, 0).Level(), level);
+  EXPECT_EQ(second.State, FloorState::CompleteCutDown);
+
+  CurrencyMgr::Instance().SetGold(second.GetUnlockCost());
+  player.Act(205.0);
+  EXPECT_EQ(second.State, FloorState::Unlock);
+  EXPECT_EQ(Factory(0).Count(), 2);
+}
+
+TEST_F(PlayerTest, WithAdsResetsAFloorAtTheTopAndEarnsNothingWhileTheAdPlays) {
+  SceneStandIn scene;
+  ShopList shop;
+  RunRecorder recorder;
+  Player player(Options(true), scene, shop, recorder);
+  OpenFirstFloor();
+  FloorInfo& first = Floor(0, 0);
+  first.SetLevel(25);
+  first.RefreshData();
+  ASSERT_TRUE(first.CanReset());
+
+  const double next = player.Act(0.0);
+  EXPECT_EQ(first.PrestigeLv(), 1);
+  EXPECT_EQ(first.Level(), 1);
+  EXPECT_EQ(next, Player::kAdSeconds);
+  EXPECT_TRUE(player.WatchingAd(next - 1.0));
+  EXPECT_FALSE(player.WatchingAd(next));
+  EXPECT_EQ(player.AdsWatched(), 1);
+}
+
+}  // namespace
+}  // namespace bw::balance

@@ -1,0 +1,49 @@
+#include "model_boot.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "core/send.h"
+#include "core/start_up.h"
+#include "engine/log/debug.h"
+#include "engine/prefs/memory_pref_store.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/random/random.h"
+#include "engine/resources/resources.h"
+#include "engine/time/clock.h"
+#include "refdata/ref_data_mgr.h"
+
+namespace bw::balance {
+
+namespace {
+
+// Start-up steps that only serve the scene, which the stand-in replaces.
+constexpr std::string_view kSceneSteps[] = {"ObjectPool", "ColorMgr"};
+
+}  // namespace
+
+engine::ManualClock* BootModel(const std::filesystem::path& assetsDir, uint64_t seed) {
+  engine::PrefStore::Install(std::make_unique<engine::MemoryPrefStore>());
+  auto clock = std::make_unique<engine::ManualClock>(kStartUnixSeconds * 1000000);
+  engine::ManualClock* manual = clock.get();
+  engine::Clock::Install(std::move(clock));
+  engine::Random::Seed(seed);
+
+  engine::Resources::SetRoot(assetsDir);
+  RefDataMgr::Instance().Init();
+  if (RefFloor::cacheMap.empty()) {
+    engine::Debug::LogError("balance: no floor rows under " + (assetsDir / "refdata").string());
+    return nullptr;
+  }
+
+  // The game's own start-up order (later managers read earlier ones), less the scene's part.
+  for (const StartUpStep& step : StartUp::LogicSteps())
+    if (std::find(std::begin(kSceneSteps), std::end(kSceneSteps), step.name) == std::end(kSceneSteps))
+      step.run();
+  // The simulated player starts where the tutorial ends.
+  Send::SendMsg(SendType::SkipGudie);
+  return manual;
+}
+
+}  // namespace bw::balance
