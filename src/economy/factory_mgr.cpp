@@ -182,7 +182,15 @@ void FactoryMgr::OnTrySetTotalSecondIncome(Payload) { RefreshTotalPerSecondIncom
 void FactoryMgr::OnUnlockFloorSuccess(Payload objs) {
   std::optional<int32_t> index = PayloadArg<int32_t>(objs, 0, "FactoryMgr.OnUnlockFloorSuccess");
   if (!index) return;
-  if (FactoryInfo* factory = GetCurrentFactory()) factory->UnlockFloor(*index);
+  // The floor's factory when the announcement names it (it may have finished building
+  // while another factory was on screen), else the one on screen.
+  FactoryInfo* factory = GetCurrentFactory();
+  if (objs.size() > 2) {
+    std::optional<int32_t> factoryID = PayloadArg<int32_t>(objs, 2, "FactoryMgr.OnUnlockFloorSuccess");
+    if (!factoryID) return;
+    factory = GetFactoryInfoFromID(*factoryID);
+  }
+  if (factory) factory->UnlockFloor(*index);
 }
 
 }  // namespace bw

@@ -230,8 +230,9 @@ void FloorInfo::UpgradeSuccess() {
         EconomyHooks::trackCustomEvent("FactoryUnlock", params);
       }
     }
-    // The announcement names factory 1 whatever the floor's factory; the window only reads Index.
-    NewFloorInfo announcement(false, 1, Index, 0.0);
+    // The announcement names the floor's own factory, so its OK opens the floor there even
+    // when another factory is on screen by then.
+    NewFloorInfo announcement(false, FactoryID, Index, 0.0);
     if (EconomyHooks::openNewFloorWindow)
       EconomyHooks::openNewFloorWindow(announcement);
     else

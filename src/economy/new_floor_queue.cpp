@@ -9,7 +9,8 @@ std::optional<NewFloorInfo> NewFloorQueue::OnOkClick() {
   if (infoList.empty()) return std::nullopt;
   NewFloorInfo info = infoList.front();
   infoList.pop_front();
-  if (!info.isItem) Send::SendMsg(SendType::UnlockFloorSuccess, {info.Index, FloorState::Unlock});
+  if (!info.isItem)
+    Send::SendMsg(SendType::UnlockFloorSuccess, {info.Index, FloorState::Unlock, info.FactoryID});
   return info;
 }
 

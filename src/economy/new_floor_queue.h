@@ -15,7 +15,7 @@ class NewFloorQueue : public Singleton<NewFloorQueue> {
  public:
   void OpenWin(const NewFloorInfo& info) { infoList.push_back(info); }
   // Takes the oldest announcement; for a floor sends UnlockFloorSuccess with its
-  // index. Nothing (and no message) when none waits.
+  // index, the floor state and its factory. Nothing (and no message) when none waits.
   std::optional<NewFloorInfo> OnOkClick();
   const std::deque<NewFloorInfo>& Pending() const { return infoList; }
 

@@ -107,6 +107,30 @@ TEST_F(EconomyTest, ConfirmedAnnouncementRaisesTheFloorCount) {
   EXPECT_EQ(Factory(1).BoxCapacity(), 5);
 }
 
+TEST_F(EconomyTest, ConfirmingAFloorOpensItsOwnFactoryWhateverIsOnScreen) {
+  Boot();
+  Currency().SetGold(1e18);
+  FactoryMgr::Instance().SetCurFactoryID(2);
+  Floor(11).TryUnlock(false);
+  ASSERT_EQ(Floor(11).State, FloorState::WaitCutDown);
+  // Its build finishes while the player looks at factory 1.
+  FactoryMgr::Instance().SetCurFactoryID(1);
+  RunFrames(601, 1.0f);
+  ASSERT_EQ(Floor(11).State, FloorState::Unlock);
+  ASSERT_EQ(NewFloorQueue::Instance().Pending().size(), 1u);
+  EXPECT_EQ(NewFloorQueue::Instance().Pending().front().FactoryID, 2);
+  BusSpy spy;
+  NewFloorQueue::Instance().OnOkClick();
+  EXPECT_EQ(Factory(2).Count(), 1);
+  EXPECT_EQ(Factory(1).Count(), 0);
+  auto success = Only(spy, SendType::UnlockFloorSuccess);
+  ASSERT_EQ(success.size(), 1u);
+  EXPECT_EQ(success[0].payload[2].As<int32_t>(), 2);
+  // Without a factory the message opens the floor of the factory on screen.
+  Send::SendMsg(SendType::UnlockFloorSuccess, {int32_t{3}, FloorState::Unlock});
+  EXPECT_EQ(Factory(1).Count(), 3);
+}
+
 TEST_F(EconomyTest, ProductLevelRiseShowsTheProductBubble) {
   Boot();
   BusSpy spy;
