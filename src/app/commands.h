@@ -12,5 +12,7 @@ void RegisterStateCommand(Console& console);
 // unlock, upgrade, skip, reset, arm, collect, guide, achieve, boost, research, hire, ceo,
 // addcash, adddiamond, addstar, newfloor-ok, and the economy's keys of the state line
 void RegisterEconomyCommands(Console& console);
+// tap, click, and the windows and toasts of the state line
+void RegisterUiCommands(Console& console);
 
 }  // namespace bw::app

@@ -12,6 +12,7 @@
 #include "engine/random/random.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
+#include "ui/window_framework.h"
 
 namespace bw::app {
 
@@ -37,6 +38,7 @@ bool BootGame(const Options& options) {
                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   engine::Random::Seed(seed);
 
+  InstallWindowFramework();
   // The start scene: one object holding the launch component and the crash hook.
   engine::GameObject* launch = engine::GameObject::Create("Launch");
   launch->AddComponent<CrashCallBack>();

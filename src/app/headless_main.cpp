@@ -38,6 +38,7 @@ int RunHeadless(const Options& options) {
   RegisterCoreCommands(console);
   RegisterStateCommand(console);
   RegisterEconomyCommands(console);
+  RegisterUiCommands(console);
 
   if (!options.scriptFile.empty()) {
     std::ifstream script(options.scriptFile);

@@ -230,6 +230,8 @@ struct RotateCase {
   Vector3 atEnd;
 };
 
+void PrintTo(const RotateCase& c, std::ostream* os) { *os << c.label; }
+
 class RotateTest : public TweenTest, public testing::WithParamInterface<RotateCase> {};
 
 TEST_P(RotateTest, InterpolatesTheEulerAngles) {

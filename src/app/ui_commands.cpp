@@ -1,0 +1,67 @@
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/commands.h"
+#include "engine/camera/screen.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/text/number_text.h"
+#include "engine/ui/event_system.h"
+#include "ui/toast_window.h"
+#include "ui/window_mgr.h"
+
+namespace bw::app {
+
+namespace {
+
+constexpr int kConsolePointer = -200;  // the console's own finger
+
+// A node by its full path from a scene root, else by a path whose first name
+// is any object's ("Win_MainWindow/Root/BG/btnCollect").
+engine::GameObject* FindNode(std::string_view path) {
+  engine::Scene& scene = engine::Scene::Current();
+  if (engine::GameObject* go = scene.FindByPath(path)) return go;
+  size_t slash = path.find('/');
+  engine::GameObject* first = scene.Find(path.substr(0, slash));
+  if (!first || slash == std::string_view::npos) return first;
+  engine::Transform* rest = first->transform().Find(path.substr(slash + 1));
+  return rest ? &rest->gameObject() : nullptr;
+}
+
+void Tap(Console& c, Console::Args args) {
+  if (args.size() != 1) return c.Error("usage: tap PATH");
+  engine::GameObject* go = FindNode(args[0]);
+  if (!go) return c.Error("no UI node " + args[0]);
+  if (!engine::EventSystem::Current().Tap(*go)) return c.Error(args[0] + " is not active");
+  c.Ok();
+}
+
+void Click(Console& c, Console::Args args) {
+  double x = 0, y = 0;
+  if (args.size() != 2 || !engine::TryParseDouble(args[0], x) || !engine::TryParseDouble(args[1], y) ||
+      !std::isfinite(x) || !std::isfinite(y) || x < 0 || y < 0 || x > engine::Screen::width() ||
+      y > engine::Screen::height())
+    return c.Error("usage: click SX SY (screen pixels from the bottom-left corner, inside the screen)");
+  const engine::Vector2 at{static_cast<float>(x), static_cast<float>(y)};
+  engine::EventSystem& events = engine::EventSystem::Current();
+  const engine::RaycastResult hit = events.Raycast(at);
+  events.PointerDown(kConsolePointer, at);
+  events.PointerUp(kConsolePointer, at);
+  c.Ok(hit.isValid() ? hit.gameObject->transform().Path() : std::string("nothing"));
+}
+
+}  // namespace
+
+void RegisterUiCommands(Console& console) {
+  console.Register("tap", "tap PATH  press a UI control by its node path (down, up and click)", Tap);
+  console.Register("click", "click SX SY  tap a screen point (pixels from the bottom-left) through the UI",
+                   Click);
+  console.AddStateWriter([](nlohmann::ordered_json& state) {
+    state["windows"] = WindowMgr::Instance().openList;
+    const auto& toasts = ToastLog::Texts();
+    state["toasts"] = std::vector<std::string>(toasts.begin(), toasts.end());
+  });
+}
+
+}  // namespace bw::app

@@ -1,0 +1,23 @@
+// The quads of a laid-out text: glyphs from the font's atlas at one raster
+// size, and inline sprites (the <sprite=N> tags) from a sprite list. Shared by
+// canvas texts and world-space labels.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/math/color.h"
+
+namespace bw::engine {
+
+class Font;
+class TextLayout;
+class UiQuadSink;
+struct Sprite;
+
+// pixelSize: the em size glyphs are rasterised at; they are scaled to the
+// layout's font size. Sprites are drawn untinted with the colour's alpha.
+void AddTextQuads(UiQuadSink& sink, const TextLayout& layout, const Font& font, int pixelSize, Color color,
+                  std::span<const std::shared_ptr<const Sprite>> sprites = {});
+
+}  // namespace bw::engine

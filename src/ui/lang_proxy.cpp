@@ -1,0 +1,39 @@
+#include "ui/lang_proxy.h"
+
+#include "core/send.h"
+#include "engine/scene/game_object.h"
+#include "engine/template/template_fields.h"
+#include "engine/ui/text.h"
+#include "ui/ui_util.h"
+
+namespace bw {
+
+void LangProxy::Show() {
+  if (!txt) return;
+  if (langValue)
+    UiUtil::SetTextFormat(txt, langKey, *langValue);
+  else
+    UiUtil::SetText(txt, langKey);
+}
+
+void LangProxy::OnLangChange(Payload) { Show(); }
+
+void LangProxy::Awake() {
+  txt = gameObject().GetComponent<engine::Text>();
+  if (!txt) return;
+  if (!isDynamic) langKey = key.empty() ? txt->text() : key;
+  // A text set by code while its object was hidden shows its key again too, in
+  // case the language changed in between.
+  Show();
+  Send::RegisterMsg(SendType::LangChange, BroadcastCallBack::Bind<&LangProxy::OnLangChange>(this));
+  registered_ = true;
+}
+
+void LangProxy::OnDestroy() {
+  if (registered_)
+    Send::UnregisterMsg(SendType::LangChange, BroadcastCallBack::Bind<&LangProxy::OnLangChange>(this));
+}
+
+void LangProxy::Load(const engine::TemplateFields& fields) { key = fields.GetString("key", key); }
+
+}  // namespace bw

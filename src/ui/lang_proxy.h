@@ -1,0 +1,42 @@
+// Keeps a UI text in the current language: remembers the text's key (and the
+// format arguments set by code) and shows the translation again whenever the
+// language changes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/payload.h"
+#include "engine/scene/component.h"
+
+namespace bw::engine {
+class TemplateFields;
+class Text;
+}  // namespace bw::engine
+
+namespace bw {
+
+class LangProxy : public engine::Component {
+ public:
+  std::string key;                                    // set in the template; may be empty
+  std::string langKey;                                // the key in use
+  std::optional<std::vector<std::string>> langValue;  // format arguments, already written as text
+  bool isDynamic = false;                             // the text was set by code
+  engine::Text* txt = nullptr;
+
+  // Shows langKey (formatted with langValue when set) in the current language.
+  void Show();
+  void OnLangChange(Payload objs);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Template field: "key".
+  void Load(const engine::TemplateFields& fields);
+
+ private:
+  bool registered_ = false;
+};
+
+}  // namespace bw

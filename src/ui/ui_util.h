@@ -1,0 +1,61 @@
+// The UI half of the game's small helpers (the rest is core's Util): texts
+// shown through their language proxy, sprites by atlas and name, event-trigger
+// listeners, colour and alpha setters.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/text/format.h"
+#include "engine/time/date_time.h"
+#include "engine/ui/event_trigger.h"
+
+namespace bw::engine {
+class Graphic;
+class Image;
+class Text;
+}  // namespace bw::engine
+
+namespace bw {
+
+class UiUtil {
+ public:
+  // Attaches (or reuses) the text's LangProxy, remembers the key, marks it set
+  // by code and shows the key's translation.
+  static void SetText(engine::Text* text, std::string_view key);
+  // The same with the translation used as a format for the arguments
+  // (already written as text), which a language change formats again.
+  static void SetTextFormat(engine::Text* text, std::string_view key, std::span<const std::string> args);
+  template <typename... Args>
+  static void SetTextFormatArgs(engine::Text* text, std::string_view key, const Args&... args) {
+    const std::array<std::string, sizeof...(Args)> texts{engine::format_detail::ArgText(args)...};
+    SetTextFormat(text, key, texts);
+  }
+  // "{0}-{1}-{2}" of year, month and day, without leading zeros.
+  static void SetText(engine::Text* text, const engine::DateTime& date);
+
+  // Loads "Atlas/{atlasName}/{spriteName}"; logs "Sprite is null " + atlasName +
+  // "/" + spriteName when missing and assigns the result either way; with
+  // setNative the image takes the sprite's size.
+  static void SetSprite(engine::Image* image, std::string_view spriteName, std::string_view atlasName,
+                        bool setNative = false);
+
+  // A handler for one pointer event kind on an event trigger (the entry is
+  // created when missing); the id removes it again.
+  static engine::EventTrigger::Callback::Id AddListener(
+      engine::EventTrigger* trigger, engine::EventTriggerType type,
+      std::function<void(engine::PointerEventData&)> handler);
+  static void RemoveListener(engine::EventTrigger* trigger, engine::EventTriggerType type,
+                             engine::EventTrigger::Callback::Id id);
+
+  // The colour's alpha of an image, text or raw image.
+  static void SetAlpha(engine::Graphic* graphic, float a);
+  // The colour's red, green and blue, keeping its alpha.
+  static void SetRGB(engine::Graphic* graphic, engine::Color color);
+};
+
+}  // namespace bw

@@ -1,0 +1,75 @@
+#include <sstream>
+
+#include "app/commands.h"
+#include "app/console.h"
+#include "ui/zub_msg_tip_window.h"
+#include "window_fixture.h"
+
+using namespace bw;
+using bw::test::AWindow;
+
+namespace {
+
+class SceneDriver : public app::FrameDriver {
+ public:
+  void RunFrames(int64_t count) override {
+    for (int64_t i = 0; i < count; ++i) engine::Scene::Current().RunFrame(1.0f / 60.0f);
+    frames_ += count;
+  }
+  void JumpClock(double) override {}
+  int64_t frames() const override { return frames_; }
+
+ private:
+  int64_t frames_ = 0;
+};
+
+class UiCommandsTest : public bw::test::WindowFixture {
+ protected:
+  std::string Run(std::string_view line) {
+    out.str("");
+    console.Execute(line);
+    return out.str();
+  }
+  std::ostringstream out;
+  SceneDriver driver;
+  app::Console console{out, driver};
+};
+
+}  // namespace
+
+TEST_F(UiCommandsTest, TapAndClickPressControlsAsAFingerWould) {
+  app::RegisterUiCommands(console);
+  WriteWindow("AWindow", R"("group": 0)");
+  WindowMgr::Instance().OpenWindow<AWindow>();
+  int clicks = 0;
+  AWindow::Instance()->btnOk->onClick.AddListener([&] { ++clicks; });
+
+  EXPECT_EQ(Run("tap Win_AWindow/Root/btnOk"), "ok\n");
+  EXPECT_EQ(Run("tap UIRoot/Canvas/NormalPanel/Win_AWindow/Root/btnOk"), "ok\n");
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(Run("click 375 667"), "ok UIRoot/Canvas/NormalPanel/Win_AWindow/Root/btnOk\n")
+      << "the screen centre";
+  EXPECT_EQ(clicks, 3);
+  EXPECT_EQ(Run("click 10 10"), "ok nothing\n");
+  EXPECT_EQ(clicks, 3);
+
+  EXPECT_EQ(Run("tap Win_AWindow/Root/btnNope"), "error: no UI node Win_AWindow/Root/btnNope\n");
+  EXPECT_EQ(Run("tap"), "error: usage: tap PATH\n");
+  EXPECT_EQ(Run("click 375"), Run("click 5000 10"));
+  EXPECT_TRUE(Run("click abc 10").starts_with("error: usage: click SX SY"));
+  WindowMgr::Instance().CloseWindow<AWindow>();
+  EXPECT_EQ(Run("tap Win_AWindow/Root/btnOk"), "error: Win_AWindow/Root/btnOk is not active\n");
+  EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(UiCommandsTest, StateListsTheOpenWindowsAndTheLastToasts) {
+  app::RegisterStateCommand(console);
+  app::RegisterUiCommands(console);
+  WriteWindow("AWindow", R"("group": 0)");
+  WindowMgr::Instance().OpenWindow<AWindow>();
+  ZubMsgTipWindow::Instance()->ShowTip("Not much cash");
+  ZubMsgTipWindow::Instance()->ShowNoAdTip();
+  std::string state = Run("state");
+  EXPECT_NE(state.find(R"("windows":["AWindow","ZubMsgTipWindow"])"), std::string::npos) << state;
+  EXPECT_NE(state.find(R"("toasts":["Not much cash","No Ad Ready!"])"), std::string::npos) << state;
+}
