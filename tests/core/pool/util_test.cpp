@@ -6,6 +6,7 @@
 
 #include "engine/log/debug.h"
 #include "engine/scene/game_object.h"
+#include "support/expect_near.h"
 
 using namespace bw;
 using engine::GameObject;
@@ -18,12 +19,6 @@ struct Counter : engine::Component {
   void OnEnable() override { ++enables; }
   void OnDisable() override { ++disables; }
 };
-
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 }  // namespace
 

@@ -2,17 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/expect_near.h"
+
 using namespace bw::engine;
-
-namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
-
-}  // namespace
 
 TEST(QuaternionTest, EulerTurnsForwardAsPinned) {
   ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right());

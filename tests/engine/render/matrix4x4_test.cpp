@@ -4,15 +4,10 @@
 
 #include "engine/render/world_matrix.h"
 #include "engine/scene/scene.h"
+#include "support/expect_near.h"
 
 namespace bw::engine {
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
 
 TEST(Matrix4x4Test, WorldMatrixAgreesWithTheTransformChain) {
   Scene scene;

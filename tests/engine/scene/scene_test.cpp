@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/time.h"
+#include "support/expect_near.h"
 
 using namespace bw::engine;
 
@@ -36,12 +37,6 @@ class PhaseRecorder : public FrameSystem {
  private:
   std::string id_;
 };
-
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 class SceneTest : public testing::Test {
  protected:

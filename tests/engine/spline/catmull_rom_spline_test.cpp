@@ -4,15 +4,11 @@
 
 #include <vector>
 
+#include "support/expect_near.h"
+
 using namespace bw::engine;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float eps) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
 
 // A belt that runs east, turns north, then climbs a little.
 CatmullRomSpline Bent() {

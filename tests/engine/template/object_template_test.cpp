@@ -7,6 +7,7 @@
 #include "engine/resources/temp_resource_root.h"
 #include "engine/scene/scene.h"
 #include "probe_components.h"
+#include "support/expect_near.h"
 
 using namespace bw::engine;
 using bw::test::Plain;
@@ -34,12 +35,6 @@ class ObjectTemplateTest : public ::testing::Test {
 
   bw::test::TempResourceRoot root;
 };
-
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 }  // namespace
 

@@ -7,16 +7,11 @@
 #include "engine/log/debug.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tweens.h"
+#include "support/expect_near.h"
 
 using namespace bw::engine;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 void ExpectRotation(Quaternion actual, Vector3 euler) {
   EXPECT_LT(Quaternion::Angle(actual, Quaternion::Euler(euler)), 0.05f)
