@@ -1,7 +1,6 @@
 #include "engine/resources/resources.h"
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <unordered_map>
@@ -86,10 +85,15 @@ std::optional<fs::path> Resources::Resolve(std::string_view path,
 }
 
 std::optional<std::string> Resources::ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  // One read of the whole file: start-up reads every template and table.
+  std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string text(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  in.read(text.data(), size);
+  if (in.gcount() != size) return std::nullopt;
   return text;
 }
 
