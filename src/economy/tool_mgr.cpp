@@ -1,5 +1,6 @@
 #include "economy/tool_mgr.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/mathf.h"
@@ -78,7 +79,11 @@ int32_t ToolMgr::RangeWithMax(int32_t min, int32_t max) { return engine::Random:
 int32_t ToolMgr::Lerp(int32_t a, int32_t b, float t) {
   if (t <= 0.0f) return a;
   if (t >= 1.0f) return b;
-  return a + engine::ToInt32Trunc(static_cast<float>(b - a) * t);
+  // The gap and the sum are taken in 64 bits: far-apart amounts overflow 32 bits. The
+  // single-precision step may round past b, so the result is kept between the ends.
+  float step = static_cast<float>(static_cast<int64_t>(b) - a) * t;
+  int64_t value = a + static_cast<int64_t>(step);
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::min(a, b), std::max(a, b)));
 }
 
 engine::Vector3 ToolMgr::TruncatedLines(engine::Vector3 origin, engine::Vector3 direction, float GoalY) {

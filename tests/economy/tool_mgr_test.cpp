@@ -66,6 +66,9 @@ TEST(ToolMgr, LerpTruncatesTowardZero) {
   EXPECT_EQ(ToolMgr::Lerp(10, 20, 2.0f), 20);
   EXPECT_EQ(ToolMgr::Lerp(10, 20, 0.55f), 15);
   EXPECT_EQ(ToolMgr::Lerp(20, 10, 0.55f), 15);
+  // Amounts at both ends of the range do not overflow the gap.
+  EXPECT_EQ(ToolMgr::Lerp(-2000000000, 2000000000, 0.5f), 0);
+  EXPECT_EQ(ToolMgr::Lerp(2000000000, -2000000000, 0.75f), -1000000000);
 }
 
 TEST(ToolMgr, RangeWithMaxIncludesBothEnds) {
