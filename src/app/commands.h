@@ -9,10 +9,18 @@ namespace bw::app {
 void RegisterCoreCommands(Console& console);
 // state: one line of JSON describing the running game
 void RegisterStateCommand(Console& console);
+// screenshot FILE: the picture the game shows now, as PNG
+void RegisterScreenshotCommand(Console& console);
 // unlock, upgrade, skip, reset, arm, collect, guide, achieve, boost, research, hire, ceo,
 // addcash, adddiamond, addstar, newfloor-ok, and the economy's keys of the state line
 void RegisterEconomyCommands(Console& console);
 // tap, click, and the windows and toasts of the state line
 void RegisterUiCommands(Console& console);
+// tapworld X Y Z, and the scene's keys of the state line (products, processCounts)
+void RegisterSceneCommands(Console& console);
+// drag, pinch, and the camera's key of the state line
+void RegisterCameraCommands(Console& console);
+// the shipping line's keys of the state line (worker, trucks, boxes)
+void RegisterShippingCommands(Console& console);
 
 }  // namespace bw::app

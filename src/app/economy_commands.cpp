@@ -28,6 +28,7 @@
 #include "refdata/ref_achievement.h"
 #include "refdata/ref_ceo.h"
 #include "refdata/ref_upgrade.h"
+#include "scene/factory_view_mgr.h"
 
 namespace bw::app {
 
@@ -121,6 +122,7 @@ void Upgrade(Console& c, Console::Args args) {
     return Refuse(c, "not enough cash for " + ToolMgr::ACNum(floor->GetUpgradeCost()));
   double before = CurrencyMgr::Instance().Gold();
   floor->TryUpgrade();
+  FactoryViewMgr::Instance().FloorLevelUp(*floor);
   c.Ok("paid=" + Text(before - CurrencyMgr::Instance().Gold()) + " level=" + Text(floor->Level()));
 }
 
@@ -148,6 +150,7 @@ void Arm(Console& c, Console::Args args) {
   if (!arm.CanUpgrade()) return Refuse(c, "not enough cash for " + ToolMgr::ACNum(arm.GetUpgradeCost()));
   double before = CurrencyMgr::Instance().Gold();
   arm.TryUpgrade();
+  FactoryViewMgr::Instance().ArmLevelUp(id);
   if (EconomyHooks::GuideStep() == 3) Send::SendMsg(SendType::FinishGuide);
   c.Ok("paid=" + Text(before - CurrencyMgr::Instance().Gold()) + " level=" + Text(arm.Level()));
 }

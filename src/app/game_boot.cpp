@@ -12,7 +12,10 @@
 #include "engine/random/random.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
+#include "scene/camera_view_mgr.h"
+#include "scene/scene_components.h"
 #include "ui/window_framework.h"
+#include "ui/window_mgr.h"
 
 namespace bw::app {
 
@@ -38,7 +41,10 @@ bool BootGame(const Options& options) {
                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   engine::Random::Seed(seed);
 
+  RegisterSceneComponents();
   InstallWindowFramework();
+  // The camera ignores the player's fingers while three windows are open.
+  CameraViewMgr::openWindowCount = [] { return static_cast<int32_t>(WindowMgr::Instance().openList.size()); };
   // The start scene: one object holding the launch component and the crash hook.
   engine::GameObject* launch = engine::GameObject::Create("Launch");
   launch->AddComponent<CrashCallBack>();

@@ -37,8 +37,12 @@ int RunHeadless(const Options& options) {
   Console console(std::cout, driver);
   RegisterCoreCommands(console);
   RegisterStateCommand(console);
-  RegisterEconomyCommands(console);
   RegisterUiCommands(console);
+  RegisterScreenshotCommand(console);
+  RegisterEconomyCommands(console);
+  RegisterSceneCommands(console);
+  RegisterCameraCommands(console);
+  RegisterShippingCommands(console);
 
   if (!options.scriptFile.empty()) {
     std::ifstream script(options.scriptFile);

@@ -1,9 +1,9 @@
-// beltworks: the game. Without a window backend in this build it runs headless.
+// beltworks: the game, in a window unless --headless.
 #include <iostream>
 
 #include "app/headless_main.h"
 #include "app/options.h"
-#include "engine/log/debug.h"
+#include "app/window_main.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -20,7 +20,5 @@ int main(int argc, char** argv) {
     std::cout << "beltworks " BW_VERSION "\n";
     return 0;
   }
-  if (!options->headless)
-    bw::engine::Debug::LogWarning("This build has no window backend yet; running headless.");
-  return bw::app::RunHeadless(*options);
+  return options->headless ? bw::app::RunHeadless(*options) : bw::app::RunWindowed(*options);
 }

@@ -16,8 +16,8 @@ const char* UsageText() {
          "  --headless          run without a window at fixed 1/60 s steps\n"
          "  --console           read console commands from standard input\n"
          "  --script FILE       run console commands from FILE\n"
-         "  --screenshot FILE   save a PNG of the frame after --frames N frames, then quit\n"
-         "  --frames N          frames to run before the screenshot\n"
+         "  --screenshot FILE   save a PNG of what the game shows after --frames N frames, then quit\n"
+         "  --frames N          frames to run (before the screenshot), then quit\n"
          "  --view TEMPLATE     show one object template alone under the game's camera\n"
          "  --help              this text\n"
          "  --version           the game's version\n";

@@ -13,6 +13,7 @@
 #include "core/util.h"
 #include "engine/log/debug.h"
 #include "engine/native/platform_settings.h"
+#include "engine/pathfinding/grid_graph.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "refdata/ref_data_mgr.h"
@@ -82,7 +83,15 @@ void Launch::InitLogic() {
   RunPauseSteps(false);
 }
 
-void Launch::InitView() { RunSteps(StartUp::ViewSteps()); }
+void Launch::InitView() {
+  RunSteps(StartUp::ViewSteps());
+  // Scanned once, after the factory scene (and its obstacles) is built.
+  if (!astar) astar = engine::GridGraph::Active();
+  if (astar)
+    astar->Scan();
+  else
+    Debug::LogWarning("Launch: no path-finding grid to scan");
+}
 
 void Launch::Update() {
   if (BattleMgr::Instance().state != BattleState::Game) return;

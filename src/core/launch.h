@@ -7,6 +7,10 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/event.h"
 
+namespace bw::engine {
+class GridGraph;
+}
+
 namespace bw {
 
 class Launch : public SingletonMonoBehavior<Launch> {
@@ -24,6 +28,9 @@ class Launch : public SingletonMonoBehavior<Launch> {
   void InitLogic();
   void InitView();
   void UpdateView();
+
+  // The scene's path-finding grid the worker walks on; the first active one when unset.
+  engine::GridGraph* astar = nullptr;
 
  protected:
   void AwakeSingleton() override;

@@ -15,6 +15,11 @@
 #include "features/achievement_mgr.h"
 #include "features/guide_mgr.h"
 #include "refdata/language_mgr.h"
+#include "scene/camera_view_mgr.h"
+#include "scene/color_mgr.h"
+#include "scene/factory_view_mgr.h"
+#include "scene/fx_mgr.h"
+#include "scene/worker_mgr.h"
 
 namespace bw {
 
@@ -31,18 +36,35 @@ constexpr StartUpStep kLogic[] = {
     {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
     {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
     {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
+    {"ColorMgr", [] { ColorMgr::Instance().Init(); }},
     {"ScoreMgr", [] { ScoreMgr::Instance().Init(); }},
     {"AchievementMgr", [] { AchievementMgr::Instance().Init(); }},
     {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
     {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
     {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
     {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
+    {"FxMgr", [] { FxMgr::Instance().InitMsg(); }},
 };
 
 constexpr StartUpStep kFrame[] = {
     {"BoostMgr", [] { BoostMgr::Instance().Update(engine::Time::deltaTime()); }},
     {"FactoryMgr", [] { FactoryMgr::Instance().Update(engine::Time::deltaTime()); }},
     {"TimeMgr", [] { TimeMgr::Instance().Update(); }},
+};
+
+constexpr StartUpStep kView[] = {
+    {"CameraViewMgr", [] { CameraViewMgr::Instance().Init(); }},
+    {"FactoryViewMgr", [] { FactoryViewMgr::Instance().Init(); }},
+    {"WorkerMgr", [] { WorkerMgr::Instance().Init(); }},
+};
+
+constexpr StartUpStep kViewFrame[] = {
+    {"CameraViewMgr", [] { CameraViewMgr::Instance().UpdateCamera(); }},
+    {"FactoryViewMgr", [] { FactoryViewMgr::Instance().Update(); }},
+};
+
+constexpr StartUpStep kAfterFrame[] = {
+    {"CameraViewMgr", [] { CameraViewMgr::Instance().LateUpdate(); }},
 };
 
 // The offline earnings measure the time between going to the background and
@@ -54,10 +76,10 @@ constexpr PauseStep kPause[] = {
 }  // namespace
 
 std::span<const StartUpStep> StartUp::LogicSteps() { return kLogic; }
-std::span<const StartUpStep> StartUp::ViewSteps() { return {}; }
+std::span<const StartUpStep> StartUp::ViewSteps() { return kView; }
 std::span<const StartUpStep> StartUp::FrameSteps() { return kFrame; }
-std::span<const StartUpStep> StartUp::ViewFrameSteps() { return {}; }
-std::span<const StartUpStep> StartUp::AfterFrameSteps() { return {}; }
+std::span<const StartUpStep> StartUp::ViewFrameSteps() { return kViewFrame; }
+std::span<const StartUpStep> StartUp::AfterFrameSteps() { return kAfterFrame; }
 std::span<const PauseStep> StartUp::PauseSteps() { return kPause; }
 
 }  // namespace bw

@@ -83,6 +83,12 @@ void Material::SetTextureScale(std::string_view property, Vector2 scale) {
 
 int Material::renderQueue() const { return state_ ? state_->renderQueue : kGeometryQueue; }
 
+bool Material::additive() const { return state_ && state_->additive; }
+
+void Material::SetAdditive(bool additive) {
+  if (state_) state_->additive = additive;
+}
+
 void Material::SetRenderQueue(int queue) {
   if (state_) state_->renderQueue = queue;
 }

@@ -1,5 +1,5 @@
 // How a surface is drawn: colour, texture with per-property offset and scale
-// ("_MainTex"), and the render queue that orders drawing. Material is a handle:
+// ("_MainTex"), the render queue that orders drawing, and additive blending. Material is a handle:
 // copies name the same material, and a change through any copy shows on every
 // renderer that uses it (the conveyor scrolls its shared texture this way).
 // Clone() makes an independent material. A default-constructed handle names no
@@ -27,7 +27,7 @@ class Material {
   Material() = default;
   // A new white material.
   static Material Create(std::string name);
-  // "<path>.json": {"color", "texture", "offset", "scale", "renderQueue"}; null
+  // "<path>.json": {"color", "texture", "offset", "scale", "renderQueue", "additive"}; null
   // and quiet when missing, null with an error line when unreadable.
   static std::shared_ptr<const Material> LoadResource(std::string_view path);
   // Null handle after logging when the text is no JSON object; bad fields keep
@@ -55,6 +55,9 @@ class Material {
   int renderQueue() const;
   void SetRenderQueue(int queue);
   bool transparent() const { return renderQueue() >= kTransparentQueue; }
+  // Blended by adding its colour (glows, sparks) instead of over what is behind.
+  bool additive() const;
+  void SetAdditive(bool additive);
 
  private:
   struct TextureSlot {
@@ -69,6 +72,7 @@ class Material {
     std::string mainTexture;
     std::vector<TextureSlot> slots;
     int renderQueue = kGeometryQueue;
+    bool additive = false;
   };
 
   explicit Material(std::shared_ptr<State> state) : state_(std::move(state)) {}

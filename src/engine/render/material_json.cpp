@@ -79,6 +79,12 @@ Material Material::Parse(std::string_view text, std::string_view name) {
     else
       warn("renderQueue");
   }
+  if (auto it = doc.find("additive"); it != doc.end()) {
+    if (it->is_boolean())
+      m.SetAdditive(it->get<bool>());
+    else
+      warn("additive");
+  }
   return m;
 }
 

@@ -17,7 +17,7 @@ class MaterialTest : public testing::Test {
 TEST_F(MaterialTest, ParsesEveryField) {
   Material m = Material::Parse(
       R"({"color": "#FF000080", "texture": "Tex/belt", "offset": [0, 0.5], "scale": [2, 1],
-          "renderQueue": 3000})",
+          "renderQueue": 3000, "additive": true})",
       "Mat/Belt");
   ASSERT_TRUE(m);
   EXPECT_EQ(m.name(), "Belt");
@@ -28,15 +28,18 @@ TEST_F(MaterialTest, ParsesEveryField) {
   EXPECT_EQ(m.GetTextureScale(Material::kMainTex), Vector2(2, 1));
   EXPECT_EQ(m.renderQueue(), 3000);
   EXPECT_TRUE(m.transparent());
+  EXPECT_TRUE(m.additive());
 }
 
 TEST_F(MaterialTest, BadFieldsKeepDefaultsAndBadJsonGivesNoMaterial) {
-  Material m = Material::Parse(R"({"color": [1, 0], "offset": "up", "renderQueue": 1.5})", "Mat/Odd");
+  Material m = Material::Parse(R"({"color": [1, 0], "offset": "up", "renderQueue": 1.5, "additive": "yes"})",
+                               "Mat/Odd");
   ASSERT_TRUE(m);
   EXPECT_EQ(m.color(), Color::white());
   EXPECT_EQ(m.mainTextureOffset(), Vector2());
   EXPECT_EQ(m.renderQueue(), Material::kGeometryQueue);
-  for (const char* field : {"color", "offset", "renderQueue"})
+  EXPECT_FALSE(m.additive());
+  for (const char* field : {"color", "offset", "renderQueue", "additive"})
     EXPECT_TRUE(Debug::Contains(LogLevel::Warning, std::string("Material Mat/Odd: bad \"") + field + "\""));
 
   EXPECT_FALSE(Material::Parse("{\"color\": ", "Mat/Cut"));

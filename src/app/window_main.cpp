@@ -1,0 +1,128 @@
+#include "app/window_main.h"
+
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "app/commands.h"
+#include "app/console.h"
+#include "app/game_boot.h"
+#include "engine/log/debug.h"
+#include "engine/scene/application.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/sdl/gl_window.h"
+#include "platform/sdl/window_runner.h"
+
+namespace bw::app {
+
+namespace {
+
+constexpr int kWindowWidth = 450;
+constexpr int kWindowHeight = 800;
+
+class WindowDriver : public FrameDriver {
+ public:
+  explicit WindowDriver(platform::WindowRunner& runner) : runner_(runner) {}
+  void RunFrames(int64_t count) override { runner_.RunFrames(count); }
+  void JumpClock(double seconds) override { runner_.JumpClock(seconds); }
+  int64_t frames() const override { return runner_.frames(); }
+
+ private:
+  platform::WindowRunner& runner_;
+};
+
+// Standard input read on a thread of its own, so the window keeps drawing
+// while the console waits; the lines run on the main thread between frames.
+class ConsoleReader {
+ public:
+  void Start() {
+    std::thread([this] {
+      std::string line;
+      while (std::getline(std::cin, line)) {
+        std::lock_guard lock(mutex_);
+        lines_.push_back(std::move(line));
+      }
+    }).detach();
+  }
+  void RunPending(Console& console) {
+    std::deque<std::string> lines;
+    {
+      std::lock_guard lock(mutex_);
+      lines.swap(lines_);
+    }
+    for (const std::string& line : lines)
+      if (!console.stopped()) console.Execute(line);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::deque<std::string> lines_;
+};
+
+}  // namespace
+
+int RunWindowed(const Options& options) {
+  if (!platform::GlWindow::DisplayAvailable()) {
+    std::cerr
+        << "beltworks: no display; run `beltworks --headless` (or set SDL_VIDEODRIVER=offscreen to draw "
+           "without one)\n";
+    return 1;
+  }
+  platform::WindowRunConfig config;
+  config.offscreen = platform::GlWindow::OffscreenRequested();
+  if (options.width > 0) {
+    config.logicalWidth = options.width;
+    config.logicalHeight = options.height;
+  } else if (config.offscreen) {
+    config.logicalWidth = platform::HeadlessRunner::DefaultWidth;
+    config.logicalHeight = platform::HeadlessRunner::DefaultHeight;
+  } else {
+    config.logicalWidth = kWindowWidth;
+    config.logicalHeight = kWindowHeight;
+  }
+
+  platform::WindowRunner runner;
+  if (!runner.Open(config)) return 1;
+  if (!BootGame(options)) return 1;
+
+  WindowDriver driver(runner);
+  Console console(std::cout, driver);
+  RegisterCoreCommands(console);
+  RegisterStateCommand(console);
+  RegisterUiCommands(console);
+  RegisterScreenshotCommand(console);
+  RegisterEconomyCommands(console);
+  RegisterSceneCommands(console);
+  RegisterCameraCommands(console);
+  RegisterShippingCommands(console);
+
+  if (!options.scriptFile.empty()) {
+    std::ifstream script(options.scriptFile);
+    if (!script) {
+      engine::Debug::LogError("--script: cannot read " + options.scriptFile);
+      engine::Application::NotifyQuit();
+      return 1;
+    }
+    console.Run(script);
+  }
+
+  int status = 0;
+  if (!options.screenshotFile.empty() || options.frames > 0) {
+    // A picture (or a timed run) of the game after that many frames, then quit.
+    runner.RunFrames(options.frames);
+    if (!options.screenshotFile.empty() && !runner.SaveScreenshot(options.screenshotFile)) status = 1;
+  } else if (!console.stopped()) {
+    ConsoleReader reader;
+    if (options.console) reader.Start();
+    runner.Run([&] {
+      if (options.console) reader.RunPending(console);
+    });
+  }
+  engine::Application::NotifyQuit();
+  return status;
+}
+
+}  // namespace bw::app

@@ -1,0 +1,88 @@
+// Runs the game in an SDL window (or the offscreen driver's invisible one):
+// each frame the events become input and application calls, the scene runs
+// one frame and the renderer draws it letterboxed into the window. On a
+// display frames follow the real clock and vertical sync; offscreen they are
+// fixed 1/60 s steps on a manual wall clock, as headless runs are, so
+// screenshots and render tests come out the same every time. Minimising or
+// hiding the window pauses the game: no frames run until it is restored.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/ui/ui_draw_list.h"
+#include "platform/sdl/gl_window.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/render_targets.h"
+#include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/window_lifecycle.h"
+
+namespace bw::platform {
+
+class HeadlessRunner;
+class OffsetClock;
+
+struct WindowRunConfig {
+  int logicalWidth = 450;  // the game's screen, fixed for the run
+  int logicalHeight = 800;
+  bool offscreen = false;
+  int samples = 4;  // multisampling of the picture; 0 for none
+};
+
+class WindowRunner {
+ public:
+  WindowRunner();
+  WindowRunner(const WindowRunner&) = delete;
+  WindowRunner& operator=(const WindowRunner&) = delete;
+  ~WindowRunner();
+
+  // The open runner, for the console's screenshot; nullptr in headless runs.
+  static WindowRunner* Active();
+
+  // Window, GL context, renderer, clock and sound. False (logged) when the
+  // window or a GL 3.3 context cannot be had; the game must not start then.
+  bool Open(const WindowRunConfig& config);
+
+  // One frame; while paused, waits a little for the events that resume instead.
+  void RunFrame();
+  void RunFrames(int64_t count);
+  // Until the window closes or the game quits; `betweenFrames` runs before each frame.
+  void Run(const std::function<void()>& betweenFrames = {});
+  void JumpClock(double seconds);
+  int64_t frames() const { return frames_; }
+
+  // Draws the game as it is now and writes the picture; false with a log line.
+  bool SaveScreenshot(const std::string& path);
+  // The picture as it is now, top row first.
+  bool Capture(RgbaImage& image);
+
+  SceneRenderer& renderer() { return renderer_; }
+  bool offscreen() const { return window_.offscreen(); }
+  const engine::UiDrawList& ui() const { return ui_; }
+
+ private:
+  void HandleEvent(const SDL_Event& event);
+  void UpdateView();
+  void DrawAndPresent();
+
+  WindowRunConfig config_;
+  GlWindow window_;
+  FrameTarget target_;
+  SceneRenderer renderer_;
+  engine::UiDrawList ui_;
+  SdlInput input_;
+  Letterbox box_;
+  int drawableWidth_ = 0, drawableHeight_ = 0;
+  std::unique_ptr<HeadlessRunner> fixedSteps_;  // offscreen
+  OffsetClock* clock_ = nullptr;                // on a display
+  uint64_t lastCounter_ = 0;
+  int64_t frames_ = 0;
+  WindowLifecycle lifecycle_{[this] { input_.Reset(); }};
+  bool wasPaused_ = false;
+  bool open_ = false;
+};
+
+}  // namespace bw::platform

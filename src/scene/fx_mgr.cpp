@@ -1,0 +1,86 @@
+#include "scene/fx_mgr.h"
+
+#include <string>
+
+#include "core/object_pool.h"
+#include "core/send.h"
+#include "core/util.h"
+#include "economy/currency_type.h"
+#include "economy/tool_mgr.h"
+#include "engine/fx/particle_system.h"
+#include "engine/log/debug.h"
+#include "engine/scene/game_object.h"
+#include "engine/text/number_text.h"
+#include "scene/coin_count_proxy.h"
+
+namespace bw {
+
+namespace {
+
+constexpr const char* kGroup = "Particle";
+constexpr engine::Vector3 kAttackLift{0.0f, 1.2f, 0.0f};
+constexpr float kAttackSpread = 0.1f;
+
+const char* EffectName(int32_t kind) {
+  switch (kind) {
+    case 0:
+      return "smokeFX";
+    case 1:
+      return "Lightning";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void FxMgr::InitMsg() {
+  Send::RegisterMsg(SendType::FxPlay, BroadcastCallBack::Bind<&FxMgr::OnFxPlay>(this));
+  Send::RegisterMsg(SendType::FlyText, BroadcastCallBack::Bind<&FxMgr::OnFlyText>(this));
+  Send::RegisterMsg(SendType::AddAttack, BroadcastCallBack::Bind<&FxMgr::OnAddAttack>(this));
+}
+
+void FxMgr::ClearMsg() {
+  Send::UnregisterMsg(SendType::FxPlay, BroadcastCallBack::Bind<&FxMgr::OnFxPlay>(this));
+  Send::UnregisterMsg(SendType::FlyText, BroadcastCallBack::Bind<&FxMgr::OnFlyText>(this));
+  Send::UnregisterMsg(SendType::AddAttack, BroadcastCallBack::Bind<&FxMgr::OnAddAttack>(this));
+}
+
+void FxMgr::OnFxPlay(Payload objs) {
+  auto args = PayloadArgs<int32_t, engine::Vector3>(objs, "FxMgr.FxPlay");
+  if (!args) return;
+  auto [kind, point] = *args;
+  const char* name = EffectName(kind);
+  if (!name) {
+    engine::Debug::LogError("FxMgr.FxPlay: no effect of kind " + engine::ToText(kind));
+    return;
+  }
+  engine::GameObject* go = ObjectPool::Instance().Get(kGroup, name, false);
+  if (!go) return;
+  go->transform().SetPosition(point);
+  if (auto* fx = go->GetComponent<engine::ParticleSystem>()) fx->Play();
+  ToolMgr::Timer(kEffectTime, [go] { ObjectPool::Instance().Recycle(go, false, true); });
+}
+
+void FxMgr::OnFlyText(Payload objs) {
+  auto args = PayloadArgs<double, engine::Vector3, CurrencyType>(objs, "FxMgr.FlyText");
+  if (!args) return;
+  auto [amount, point, currency] = *args;
+  engine::GameObject* go =
+      ObjectPool::Instance().Get(kGroup, currency == CurrencyType::Star ? "coinCount_1" : "coinCount", false);
+  if (!go) return;
+  go->transform().SetPosition(point);
+  Util::AddMissingComponent<coinCountProxy>(go)->SetData(amount);
+}
+
+void FxMgr::OnAddAttack(Payload objs) {
+  auto point = PayloadArg<engine::Vector3>(objs, 0, "FxMgr.AddAttack");
+  if (!point) return;
+  engine::GameObject* go = ObjectPool::Instance().Get("Props", "Attack", false);
+  if (!go) return;
+  float a = static_cast<float>(ToolMgr::Range(-5, 5)), b = static_cast<float>(ToolMgr::Range(-5, 5));
+  // Removes itself: its clip ends in the RecycleAttack event.
+  go->transform().SetPosition(*point + kAttackLift + engine::Vector3{a, 0.0f, b} * kAttackSpread);
+}
+
+}  // namespace bw

@@ -1,0 +1,84 @@
+#include "scene/item_bubble_view.h"
+
+#include "core/send.h"
+#include "core/util.h"
+#include "economy/economy_hooks.h"
+#include "economy/new_floor_queue.h"
+#include "engine/scene/game_object.h"
+#include "features/guide_mgr.h"
+
+namespace bw {
+
+namespace {
+
+// The tutorial step that points at the bubble.
+constexpr int32_t kBubbleGuideStep = 5;
+constexpr float kFocusSize = 15.0f;
+
+}  // namespace
+
+ItemBubbleView::ItemBubbleView(engine::GameObject* go_) : go(go_), Tran(&go_->transform()) {
+  guide = Util::GetChildControl<engine::GameObject>(go, "Guide");
+  Send::RegisterMsg(SendType::SetItemBubble, BroadcastCallBack::Bind<&ItemBubbleView::SetItemBubble>(this));
+  Send::RegisterMsg(SendType::Guide, BroadcastCallBack::Bind<&ItemBubbleView::Guide>(this));
+  registered_ = true;
+}
+
+ItemBubbleView::~ItemBubbleView() { ClearData(); }
+
+void ItemBubbleView::SetData(int32_t factoryID) {
+  FactoryID = factoryID;
+  go->SetActive(false);
+  ShowGuide();
+}
+
+void ItemBubbleView::SetItemBubble(Payload objs) {
+  std::optional<const NewFloorInfo*> info =
+      PayloadArg<const NewFloorInfo*>(objs, 0, "ItemBubbleView.SetItemBubble");
+  if (!info || !*info || (*info)->FactoryID != FactoryID) return;
+  curInfo = **info;
+  SetShow();
+}
+
+void ItemBubbleView::SetShow() {
+  go->SetActive(true);
+  FocusIfGuided();
+}
+
+void ItemBubbleView::Guide(Payload) {
+  ShowGuide();
+  FocusIfGuided();
+}
+
+void ItemBubbleView::ShowGuide() {
+  if (guide) guide->SetActive(GuideMgr::Instance().GuideID() == kBubbleGuideStep);
+}
+
+void ItemBubbleView::FocusIfGuided() {
+  if (guide && guide->activeSelf() && go->activeSelf())
+    Send::SendMsg(SendType::CameraFocus, {Tran->position(), kFocusSize});
+}
+
+void ItemBubbleView::OnClick() {
+  if (!curInfo) return;
+  if (EconomyHooks::openNewFloorWindow)
+    EconomyHooks::openNewFloorWindow(*curInfo);
+  else
+    NewFloorQueue::Instance().OpenWin(*curInfo);
+  go->SetActive(false);
+  if (guide && guide->activeSelf()) {
+    guide->SetActive(false);
+    Send::SendMsg(SendType::FinishGuide);
+  }
+}
+
+void ItemBubbleView::ClearData() {
+  if (!registered_) return;
+  registered_ = false;
+  go->SetActive(false);
+  if (guide) guide->SetActive(false);
+  Send::UnregisterMsg(SendType::SetItemBubble, BroadcastCallBack::Bind<&ItemBubbleView::SetItemBubble>(this));
+  Send::UnregisterMsg(SendType::Guide, BroadcastCallBack::Bind<&ItemBubbleView::Guide>(this));
+}
+
+}  // namespace bw

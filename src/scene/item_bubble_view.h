@@ -1,0 +1,45 @@
+// The bubble over the box line that announces a new product level of its
+// factory; pressing it opens the announcement.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/payload.h"
+#include "economy/new_floor_info.h"
+
+namespace bw::engine {
+class GameObject;
+class Transform;
+}  // namespace bw::engine
+
+namespace bw {
+
+class ItemBubbleView {
+ public:
+  explicit ItemBubbleView(engine::GameObject* go);
+  ~ItemBubbleView();
+  ItemBubbleView(const ItemBubbleView&) = delete;
+  ItemBubbleView& operator=(const ItemBubbleView&) = delete;
+
+  void SetData(int32_t factoryID);
+  void SetShow();
+  void OnClick();
+  void ClearData();
+
+  engine::GameObject* go;
+  engine::Transform* Tran;
+  engine::GameObject* guide = nullptr;
+  std::optional<NewFloorInfo> curInfo;
+  int32_t FactoryID = 0;
+
+ private:
+  void SetItemBubble(Payload objs);
+  void Guide(Payload objs);
+  void ShowGuide();
+  void FocusIfGuided();
+
+  bool registered_ = false;
+};
+
+}  // namespace bw

@@ -1,0 +1,160 @@
+#include "scene/robotic_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/object_pool.h"
+#include "core/send.h"
+#include "core/util.h"
+#include "economy/boost_mgr.h"
+#include "economy/factory_info.h"
+#include "economy/robotic_info.h"
+#include "economy/tool_mgr.h"
+#include "engine/anim/animator.h"
+#include "engine/fx/particle_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/text/format.h"
+#include "features/guide_mgr.h"
+#include "scene/ani_event_proxy.h"
+#include "scene/factory_view.h"
+#include "scene/floor_view.h"
+#include "scene/product_view.h"
+
+namespace bw {
+
+RoboticView::RoboticView(FactoryView* factory_) : factory(factory_) {
+  RoboticInfo = factory->FactoryInfo->RoboticInfo.get();
+  if (factory->roboticTran) go = &factory->roboticTran->gameObject();
+  if (factory->roboticUITran) UIGo = &factory->roboticUITran->gameObject();
+  if (factory->roboticInfoUITran) InfoUIGo = &factory->roboticInfoUITran->gameObject();
+  if (go) {
+    Tran = &go->transform();
+    upFx = Util::GetChildControl<engine::ParticleSystem>(go, "Att Up");
+    unlockFx = Util::GetChildControl<engine::ParticleSystem>(go, "AppearFX");
+    animator = Util::GetChildControl<engine::Animator>(go, "joint1/joint5");
+    aniEvent = Util::GetChildControl<AniEventProxy>(go, "joint1/joint5");
+    for (engine::Transform* child : Tran->children())
+      if (child->gameObject().name().find("LV") != std::string::npos) itemList.push_back(child);
+  }
+  if (aniEvent) aniEvent->Produce = [this] { AddProduct(); };
+  // Our addition: an arm built while the speed boost runs starts at double speed.
+  TimeMul = BoostMgr::Instance().DoubleSpeed ? 2.0f : 1.0f;
+  Send::RegisterMsg(SendType::SpeedBoostOpen, BroadcastCallBack::Bind<&RoboticView::OnSpeedBoostOpen>(this));
+  registered_ = true;
+}
+
+RoboticView::~RoboticView() {
+  ClearData();
+  ClearMsg();
+}
+
+void RoboticView::SetData(bw::RoboticInfo* info) {
+  RoboticInfo = info;
+  intervalTime = curTime = RoboticInfo->ProduceTime();
+  RefreshView();
+}
+
+void RoboticView::RefreshView() {
+  std::string shown = engine::Format("LV{0}", RoboticInfo->GetShowStep());
+  for (engine::Transform* item : itemList) item->gameObject().SetActive(item->gameObject().name() == shown);
+}
+
+void RoboticView::LevelUp() {
+  int32_t level = RoboticInfo->Level();
+  if (level < bw::RoboticInfo::MaxLevel && level != 1 && level % 5 != 0) {
+    if (upFx) upFx->Play();
+  } else {
+    if (unlockFx) unlockFx->Play();
+    RefreshView();
+  }
+  intervalTime = RoboticInfo->ProduceTime();
+  ToolMgr::Spring(Tran, 1.1f);
+}
+
+void RoboticView::RefreshProfit() {
+  RoboticInfo->RefreshProfit();
+  intervalTime = RoboticInfo->ProduceTime();
+}
+
+void RoboticView::ClearData() {
+  if (cleared_) return;
+  cleared_ = true;
+  if (aniEvent) aniEvent->Produce = nullptr;
+  std::vector<std::unique_ptr<ProductView>> live = std::move(products);
+  products.clear();
+  for (auto& product : live) product->ClearData();
+  retired_.clear();
+  ClearMsg();
+}
+
+void RoboticView::ClearMsg() {
+  if (!registered_) return;
+  registered_ = false;
+  Send::UnregisterMsg(SendType::SpeedBoostOpen,
+                      BroadcastCallBack::Bind<&RoboticView::OnSpeedBoostOpen>(this));
+}
+
+void RoboticView::Produce(float deltaTime) {
+  retired_.clear();
+  if (cleared_ || !go || !go->activeInHierarchy() || !factory->FactoryInfo->IsUnlock()) return;
+  curTime += deltaTime * TimeMul;
+  if (curTime < intervalTime) return;
+  curTime = 0.0f;
+  if (animator)
+    animator->Play("ProcessScale", 0, 0.0f);
+  else
+    AddProduct();  // an arm without its clip still produces
+}
+
+void RoboticView::AddProduct() {
+  if (cleared_) return;
+  engine::GameObject* productGo = ObjectPool::Instance().Get("Props", "Props", false);
+  if (!productGo) return;
+  auto product = std::make_unique<ProductView>(productGo);
+  product->SetData(factory);
+  products.push_back(std::move(product));
+  if (products.size() > 1 && GuideMgr::Instance().GuideID() == 1) Send::SendMsg(SendType::Guide);
+}
+
+void RoboticView::RemoveProduct(ProductView* product) {
+  auto it =
+      std::find_if(products.begin(), products.end(), [product](const auto& p) { return p.get() == product; });
+  if (it == products.end()) return;
+  retired_.push_back(std::move(*it));
+  products.erase(it);
+}
+
+ProductView* RoboticView::GetProductFromGo(const engine::GameObject* productGo) const {
+  for (const auto& product : products)
+    if (product->go == productGo) return product.get();
+  return nullptr;
+}
+
+void RoboticView::TryProcess(engine::Vector3 position, FloorView* floorView, float effectDis) {
+  // Processing never adds or removes products, but an index loop costs nothing.
+  for (size_t i = 0; i < products.size(); ++i) {
+    ProductView* product = products[i].get();
+    if (engine::Vector3::Distance(product->Tran->position(), position) < effectDis)
+      floorView->Process(product);
+  }
+}
+
+void RoboticView::ProcessingProduct(engine::Vector3 pos) {
+  if (products.empty()) return;
+  std::vector<ProductView*> hit;
+  for (const auto& product : products)
+    if (engine::Vector3::Distance(product->Tran->position(), pos) < MIN_DIS_PROCESS)
+      hit.push_back(product.get());
+  for (ProductView* product : hit) product->Process(RoboticInfo->Level(), true);
+}
+
+void RoboticView::ChangeSpline() {
+  for (const auto& product : products) product->SwitchSpline();
+}
+
+void RoboticView::OnSpeedBoostOpen(Payload objs) {
+  std::optional<bool> on = PayloadArg<bool>(objs, 0, "RoboticView.OnSpeedBoostOpen");
+  if (on) TimeMul = *on ? 2.0f : 1.0f;
+}
+
+}  // namespace bw

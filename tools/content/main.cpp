@@ -1,0 +1,42 @@
+// beltworks-content ASSETS_DIR: writes the generated factory content below the
+// resource root. Run by the build; files whose text did not change are left as
+// they are, so the content only moves when this generator or the factory table
+// changes.
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "anim_controllers.h"
+#include "factory_templates.h"
+#include "materials.h"
+#include "prop_templates.h"
+#include "themes.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: beltworks-content ASSETS_DIR\n";
+    return 2;
+  }
+  std::filesystem::path assets = argv[1];
+  std::vector<content::Theme> themes = content::ReadThemes(assets / "refdata" / "map.txt");
+  if (themes.empty()) return 1;
+  int factoryCount = 0;
+  for (const content::Theme& t : themes) factoryCount = std::max(factoryCount, t.index);
+
+  content::Writer writer(assets);
+  std::vector<std::pair<std::string, content::Json>> templates = content::PropTemplates(factoryCount);
+  bool onSplines = content::FactoryTemplates(themes, templates);
+  // The generator is the readable source; the templates are kept small for the game to read.
+  writer.SetCompact(true);
+  for (const auto& [path, json] : templates) writer.Write("Prefab/" + path + ".json", json);
+  writer.SetCompact(false);
+  for (const auto& [path, json] : content::AnimControllers()) writer.Write(path + ".json", json);
+  double lengths[3];
+  content::BeltSectionLengths(lengths);
+  content::WriteMaterials(writer, lengths);
+  content::WriteBeltTexture(writer);
+
+  std::cout << "beltworks-content: " << writer.written() << " written, " << writer.unchanged()
+            << " unchanged\n";
+  return writer.failed() || !onSplines ? 1 : 0;
+}
