@@ -33,6 +33,32 @@ constexpr float kStep = 1.0f / 60.0f;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The yardstick for the figures below on this machine at this moment: an empty
+// scene, which is a clear, a swap and the wait for the driver.
+void BM_ClearAndSwap(benchmark::State& state) {
+  engine::Debug::SetEchoToStderr(false);
+  platform::GlWindow window;
+  platform::WindowConfig config;
+  config.offscreen = true;
+  config.width = kWidth;
+  config.height = kHeight;
+  platform::SceneRenderer renderer;
+  if (!window.Open(config) || !renderer.Init()) {
+    state.SkipWithError("no offscreen GL context");
+    return;
+  }
+  platform::FrameTarget target;
+  target.SetViewport(platform::Letterbox::Fit(kWidth, kHeight, kWidth, kHeight), kWidth, kHeight);
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    renderer.Render(engine::Scene::Current(), target);
+    window.Swap();
+    window.WaitIdle();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_ClearAndSwap)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 void BM_BusyFactoryFrame(benchmark::State& state) {
   engine::Debug::SetEchoToStderr(false);
   platform::GlWindow window;

@@ -5,6 +5,9 @@
 
 namespace bw::app {
 
+// Every command of the game, the same in the window and headless.
+void RegisterAllCommands(Console& console);
+
 // advance, frames, clock, get, set, flush, log, quit
 void RegisterCoreCommands(Console& console);
 // state: one line of JSON describing the running game

@@ -35,14 +35,7 @@ int RunHeadless(const Options& options) {
 
   HeadlessDriver driver(runner);
   Console console(std::cout, driver);
-  RegisterCoreCommands(console);
-  RegisterStateCommand(console);
-  RegisterUiCommands(console);
-  RegisterScreenshotCommand(console);
-  RegisterEconomyCommands(console);
-  RegisterSceneCommands(console);
-  RegisterCameraCommands(console);
-  RegisterShippingCommands(console);
+  RegisterAllCommands(console);
 
   if (!options.scriptFile.empty()) {
     std::ifstream script(options.scriptFile);

@@ -90,14 +90,8 @@ int RunWindowed(const Options& options) {
 
   WindowDriver driver(runner);
   Console console(std::cout, driver);
-  RegisterCoreCommands(console);
-  RegisterStateCommand(console);
-  RegisterUiCommands(console);
-  RegisterScreenshotCommand(console);
-  RegisterEconomyCommands(console);
-  RegisterSceneCommands(console);
-  RegisterCameraCommands(console);
-  RegisterShippingCommands(console);
+  // The same commands as the headless console, in the same order.
+  RegisterAllCommands(console);
 
   if (!options.scriptFile.empty()) {
     std::ifstream script(options.scriptFile);

@@ -27,6 +27,10 @@ void BoostMgr::Init() {
 }
 
 void BoostMgr::InitList() {
+  // Built anew on every start-up: a second one in the same process (tests, a restart)
+  // must not keep rows of tables that were loaded again.
+  infoList.clear();
+  timerList.clear();
   for (const auto& entry : RefBoost::cacheMap)
     infoList.push_back(std::make_unique<BoostInfo>(entry.row.get()));
   for (BoostType type : kBoostTypes) timerList.push_back(std::make_unique<BoostTimer>(type));

@@ -19,6 +19,10 @@ void CEOMgr::Init() {
 }
 
 void CEOMgr::InitList() {
+  // Built anew on every start-up: a second one in the same process (tests, a restart)
+  // must not keep rows of tables that were loaded again.
+  infoList.clear();
+  additionDic.clear();
   for (const auto& entry : RefCEO::cacheMap) infoList.push_back(std::make_unique<CEOInfo>(entry.row.get()));
   RefreshAddition();
 }

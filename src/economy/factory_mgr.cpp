@@ -29,6 +29,9 @@ void FactoryMgr::Init() {
 void FactoryMgr::InitRefWorld() { RefWorld = bw::RefWorld::GetRef(m_curWorldID); }
 
 void FactoryMgr::InitDic() {
+  // Built anew on every start-up: a second one in the same process (tests, a restart)
+  // must not keep rows of tables that were loaded again.
+  factoryDic.clear();
   std::vector<std::pair<int32_t, std::vector<const RefFloor*>>> groups;
   for (const auto& entry : RefFloor::cacheMap) {
     const RefFloor* row = entry.row.get();

@@ -8,6 +8,10 @@
 namespace bw {
 
 void UpgradeMgr::InitDic() {
+  // Built anew on every start-up: a second one in the same process (tests, a restart)
+  // must not keep rows of tables that were loaded again.
+  infos.clear();
+  upgradeDic.clear();
   for (const auto& entry : RefUpgrade::cacheMap) {
     infos.push_back(std::make_unique<UpgradeInfo>(entry.row.get()));
     UpgradeInfo* info = infos.back().get();

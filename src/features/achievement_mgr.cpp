@@ -19,6 +19,9 @@ void AchievementMgr::Init() {
 }
 
 void AchievementMgr::InitDic() {
+  // Built anew on every start-up: a second one in the same process (tests, a restart)
+  // must not keep rows of tables that were loaded again.
+  infoDic.clear();
   for (const auto& entry : RefAchievement::cacheMap) {
     const RefAchievement* row = entry.row.get();
     AchievementInfo* info = GetInfo(row->WorldID);

@@ -252,7 +252,7 @@ TEST_F(WorkerTest, DoorsOpenForTheWorkerAndTrucksOnly) {
   }
   ASSERT_NE(door, nullptr);
   auto* proxy = door->GetComponent<DoorProxy>();
-  if (!proxy) proxy = door->AddComponent<DoorProxy>();  // until the factory template carries it
+  ASSERT_NE(proxy, nullptr);
   auto* animator = door->GetComponent<engine::Animator>();
   ASSERT_NE(animator, nullptr);
   Frames(1);

@@ -151,8 +151,6 @@ void GlWindow::Close() {
   }
 }
 
-uint32_t GlWindow::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
-
 void GlWindow::DrawableSize(int& width, int& height) const {
   width = height = 0;
   if (window_) SDL_GL_GetDrawableSize(window_, &width, &height);

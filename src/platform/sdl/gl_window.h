@@ -3,7 +3,6 @@
 // applier of the platform settings (screen saver, vertical sync).
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 struct SDL_Window;
@@ -35,9 +34,7 @@ class GlWindow {
 
   // False, with an error line, when SDL's video or a GL 3.3 core context cannot be had.
   bool Open(const WindowConfig& config);
-  bool isOpen() const { return context_ != nullptr; }
   bool offscreen() const { return offscreen_; }
-  uint32_t windowId() const;
   // Samples per pixel the window's framebuffer got (0 without multisampling).
   int samples() const { return samples_; }
 

@@ -59,7 +59,6 @@ class SceneRenderer {
   SceneLighting& lighting() { return lighting_; }
   const SceneLighting& lighting() const { return lighting_; }
   const RenderStats& stats() const { return stats_; }
-  TextureCache& textures() { return textures_; }
 
  private:
   struct CameraState;

@@ -59,10 +59,6 @@ class WindowRunner {
   // The picture as it is now, top row first.
   bool Capture(RgbaImage& image);
 
-  SceneRenderer& renderer() { return renderer_; }
-  bool offscreen() const { return window_.offscreen(); }
-  const engine::UiDrawList& ui() const { return ui_; }
-
  private:
   void HandleEvent(const SDL_Event& event);
   void UpdateView();

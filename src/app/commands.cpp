@@ -1,0 +1,16 @@
+#include "app/commands.h"
+
+namespace bw::app {
+
+void RegisterAllCommands(Console& console) {
+  RegisterCoreCommands(console);
+  RegisterStateCommand(console);
+  RegisterUiCommands(console);
+  RegisterScreenshotCommand(console);
+  RegisterEconomyCommands(console);
+  RegisterSceneCommands(console);
+  RegisterCameraCommands(console);
+  RegisterShippingCommands(console);
+}
+
+}  // namespace bw::app
