@@ -202,7 +202,12 @@ void FactoryViewMgr::OnRefreshUI(Payload) {
 void FactoryViewMgr::OnUnlockFloorSuccess(Payload objs) {
   std::optional<int32_t> index = PayloadArg<int32_t>(objs, 0, "FactoryViewMgr.OnUnlockFloorSuccess");
   if (!index) return;
-  if (FactoryInfo* current = FactoryMgr::Instance().GetCurrentFactory()) current->UnlockFloor(*index);
+  // FactoryMgr raises the floor count (of the factory the message names); the scene only
+  // shows the floor, and only when that factory is the one on screen.
+  if (objs.size() > 2) {
+    std::optional<int32_t> factoryID = PayloadArg<int32_t>(objs, 2, "FactoryViewMgr.OnUnlockFloorSuccess");
+    if (!factoryID || *factoryID != FactoryMgr::Instance().CurFactoryID()) return;
+  }
   FactoryView* view = ShownView();
   if (!view) return;
   if (FloorView* floor = view->GetFloorViewWithID(*index)) floor->Unlock();
