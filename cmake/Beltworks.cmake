@@ -3,8 +3,9 @@
 
 set(BW_WARNINGS -Wall -Wextra -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
-  # g++ 12 reports bogus overlaps inside std::string at -O2 and above (GCC bug 105651).
-  list(APPEND BW_WARNINGS -Wno-restrict)
+  # g++ 12 reports bogus overlaps and out-of-bounds copies inside std::string at
+  # -O2 and above (GCC bugs 105651, 105329 and 106199); the sanitized run checks bounds.
+  list(APPEND BW_WARNINGS -Wno-restrict -Wno-array-bounds -Wno-stringop-overread)
 endif()
 # Fused multiply-adds change single-precision results the economy relies on.
 set(BW_FP_FLAGS -ffp-contract=off)

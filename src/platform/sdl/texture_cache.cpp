@@ -15,6 +15,25 @@ namespace bw::platform {
 
 namespace {
 
+// The next smaller mip level: each texel the mean of up to 2x2 texels above it
+// (an odd edge folds its last row or column into the one before).
+void Halve(int width, int height, const std::vector<uint8_t>& in, int& outWidth, int& outHeight,
+           std::vector<uint8_t>& out) {
+  outWidth = std::max(1, width / 2);
+  outHeight = std::max(1, height / 2);
+  out.assign(static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight) * 4, 0);
+  for (int y = 0; y < outHeight; ++y)
+    for (int x = 0; x < outWidth; ++x) {
+      int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+      int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+      for (int c = 0; c < 4; ++c) {
+        auto at = [&](int tx, int ty) { return in[(static_cast<size_t>(ty) * width + tx) * 4 + c]; };
+        int sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
+        out[(static_cast<size_t>(y) * outWidth + x) * 4 + c] = static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+}
+
 unsigned Upload(int width, int height, const uint8_t* rgba, TextureWrap wrap, bool mipmaps) {
   GLuint id = 0;
   glGenTextures(1, &id);
@@ -25,12 +44,21 @@ unsigned Upload(int width, int height, const uint8_t* rgba, TextureWrap wrap, bo
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  if (mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  } else {
+  if (!mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    return id;
   }
+  // Made here rather than by glGenerateMipmap: software GL draws mip levels
+  // through shaders it compiles on first use, a quarter of a second at start.
+  std::vector<uint8_t> level(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4), next;
+  int levelIndex = 0;
+  while (width > 1 || height > 1) {
+    Halve(width, height, level, width, height, next);
+    level.swap(next);
+    glTexImage2D(GL_TEXTURE_2D, ++levelIndex, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   return id;
 }
 

@@ -88,6 +88,22 @@ TEST_F(ScenePicture, TheBeltTextureScrollsWithItsOffset) {
   EXPECT_EQ(elsewhere, 0);
 }
 
+TEST_F(ScenePicture, AFarTextureShowsTheMeanOfItsTexelsNotOneOfThem) {
+  // Hundreds of stripe pairs across the belt: every pixel covers many, so the
+  // smaller mip levels decide its colour.
+  scene_.sparks->Stop(true, engine::StopBehavior::StopEmittingAndClear);
+  scene_.belt.SetTextureScale(engine::Material::kMainTex, {400, 1});
+  Frame();
+  Keep("belt_far");
+  const Color mean{(250 + 40) / 510.0f, (210 + 40) / 510.0f, (30 + 50) / 510.0f};
+  // Along the belt's open stretch (the crate rides at -1.5).
+  for (float x = -1.0f; x <= 0.5f; x += 0.5f) {
+    SCOPED_TRACE(x);
+    EXPECT_TRUE(
+        ColorNear(AtWorld(*scene_.camera, TestScene::kBeltAt + Vector3{x, 0.05f, 0}), LitTop(mean), 0.06f));
+  }
+}
+
 TEST_F(ScenePicture, StillMeshesCastShadowsAwayFromTheSunAndSunnyFacesAreBrighter) {
   for (int i = 0; i < 40; ++i) Frame();
   Keep("shadows");
