@@ -30,11 +30,26 @@ const GlGeometry& MeshBuffers::Get(const engine::Mesh& mesh) {
   auto [it, inserted] = meshes_.try_emplace(mesh.id());
   GlGeometry& g = it->second;
   if (!inserted) return g;
-  std::vector<MeshVertex> vertices(mesh.vertices().size());
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    engine::Vector3 p = mesh.vertices()[i];
-    engine::Vector2 uv = i < mesh.uv().size() ? mesh.uv()[i] : engine::Vector2{};
-    vertices[i] = {{p.x, p.y, p.z}, {uv.x, uv.y}};
+  // Every triangle gets corners of its own with its face normal: the look is
+  // flat-shaded whatever normals the mesh came with.
+  std::span<const engine::Vector3> positions = mesh.vertices();
+  std::span<const engine::Vector2> uvs = mesh.uv();
+  std::span<const uint32_t> triangles = mesh.triangles();
+  std::vector<MeshVertex> vertices(triangles.size());
+  std::vector<uint32_t> indices(triangles.size());
+  for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+    engine::Vector3 corner[3] = {positions[triangles[t]], positions[triangles[t + 1]],
+                                 positions[triangles[t + 2]]};
+    int8_t normal[4];
+    PackNormal(engine::FaceNormal(corner[0], corner[1], corner[2]), normal);
+    for (size_t k = 0; k < 3; ++k) {
+      uint32_t source = triangles[t + k];
+      engine::Vector2 uv = source < uvs.size() ? uvs[source] : engine::Vector2{};
+      vertices[t + k] = {{corner[k].x, corner[k].y, corner[k].z},
+                         {uv.x, uv.y},
+                         {normal[0], normal[1], normal[2], normal[3]}};
+      indices[t + k] = static_cast<uint32_t>(t + k);
+    }
   }
   glGenVertexArrays(1, &g.vao);
   glBindVertexArray(g.vao);
@@ -46,15 +61,17 @@ const GlGeometry& MeshBuffers::Get(const engine::Mesh& mesh) {
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, uv)));
+  glEnableVertexAttribArray(7);
+  glVertexAttribPointer(7, 3, GL_BYTE, GL_TRUE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
   for (GLuint a = 2; a <= 6; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribDivisor(a, 1);
   }
   glGenBuffers(1, &g.ebo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles().size() * sizeof(uint32_t)),
-               mesh.triangles().data(), GL_STATIC_DRAW);
-  g.indexCount = static_cast<int>(mesh.triangles().size());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
+  g.indexCount = static_cast<int>(indices.size());
   glBindVertexArray(0);
   return g;
 }
@@ -84,20 +101,31 @@ unsigned StreamBuffer::Upload(std::span<const uint8_t> bytes) {
   return buffer_;
 }
 
-void BuildMerged(std::span<const SettledMesh> meshes, GlGeometry& g, std::vector<ColorVertex>& vertices,
+void BuildMerged(std::span<const SettledMesh> meshes, GlGeometry& g, std::vector<LitVertex>& vertices,
                  std::vector<uint32_t>& indices) {
   vertices.clear();
   indices.clear();
   for (const SettledMesh& m : meshes) {
-    auto base = static_cast<uint32_t>(vertices.size());
     uint8_t color[4];
     PackColor(m.color, color);
     std::span<const engine::Vector3> positions = m.mesh->vertices();
     std::span<const engine::Vector2> uvs = m.mesh->uv();
-    for (size_t i = 0; i < positions.size(); ++i)
-      vertices.push_back(MakeVertex(m.localToWorld.MultiplyPoint3x4(positions[i]),
-                                    i < uvs.size() ? uvs[i] : engine::Vector2{}, color));
-    for (uint32_t index : m.mesh->triangles()) indices.push_back(base + index);
+    std::span<const uint32_t> triangles = m.mesh->triangles();
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+      engine::Vector3 corner[3];
+      for (size_t k = 0; k < 3; ++k) corner[k] = m.localToWorld.MultiplyPoint3x4(positions[triangles[t + k]]);
+      int8_t normal[4];
+      PackNormal(engine::FaceNormal(corner[0], corner[1], corner[2]), normal);
+      for (size_t k = 0; k < 3; ++k) {
+        uint32_t source = triangles[t + k];
+        engine::Vector2 uv = source < uvs.size() ? uvs[source] : engine::Vector2{};
+        indices.push_back(static_cast<uint32_t>(vertices.size()));
+        vertices.push_back({{corner[k].x, corner[k].y, corner[k].z},
+                            {uv.x, uv.y},
+                            {color[0], color[1], color[2], color[3]},
+                            {normal[0], normal[1], normal[2], normal[3]}});
+      }
+    }
   }
   if (!g.vao) {
     glGenVertexArrays(1, &g.vao);
@@ -105,14 +133,14 @@ void BuildMerged(std::span<const SettledMesh> meshes, GlGeometry& g, std::vector
     glGenBuffers(1, &g.ebo);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    BindColorVertexLayout();
+    BindLitVertexLayout();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
   } else {
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
   }
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ColorVertex)),
-               vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LitVertex)), vertices.data(),
+               GL_STATIC_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
                indices.data(), GL_STATIC_DRAW);
   g.indexCount = static_cast<int>(indices.size());
@@ -128,6 +156,18 @@ void BindColorVertexLayout() {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ColorVertex),
                         Offset(offsetof(ColorVertex, color)));
+}
+
+void BindLitVertexLayout() {
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex), Offset(offsetof(LitVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(LitVertex), Offset(offsetof(LitVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(LitVertex),
+                        Offset(offsetof(LitVertex, color)));
+  glEnableVertexAttribArray(7);
+  glVertexAttribPointer(7, 3, GL_BYTE, GL_TRUE, sizeof(LitVertex), Offset(offsetof(LitVertex, normal)));
 }
 
 void BindInstanceLayout(unsigned buffer, size_t first) {

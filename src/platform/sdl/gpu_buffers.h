@@ -58,11 +58,13 @@ class StreamBuffer {
 };
 
 // Builds the merged geometry of one material's settled meshes.
-void BuildMerged(std::span<const SettledMesh> meshes, GlGeometry& geometry,
-                 std::vector<ColorVertex>& vertices, std::vector<uint32_t>& indices);
+void BuildMerged(std::span<const SettledMesh> meshes, GlGeometry& geometry, std::vector<LitVertex>& vertices,
+                 std::vector<uint32_t>& indices);
 
 // Points attributes 0-2 at ColorVertex data in the bound array buffer.
 void BindColorVertexLayout();
+// Points attributes 0-2 and 7 at LitVertex data in the bound array buffer.
+void BindLitVertexLayout();
 // Points attributes 2-6 at MeshInstance data in `buffer`, starting at instance `first`.
 void BindInstanceLayout(unsigned buffer, size_t first);
 // Attributes 3-6 as the identity matrix, for merged geometry already in world space.

@@ -1,6 +1,7 @@
 #include "platform/sdl/scene_renderer.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/camera/camera.h"
@@ -22,6 +23,8 @@ struct SceneRenderer::CameraState {
   engine::RenderList list;
   StaticBatcher batcher;
   std::unordered_map<uint32_t, GlGeometry> merged;
+  // Merged batches by material id, the highest first (see DrawOpaque).
+  std::vector<std::pair<float, uint32_t>> mergedOrder;
   // The still meshes' shadow map and the sun's view it was drawn with.
   ShadowTarget stillShadow;
   Matrix4x4 stillLight;
@@ -88,7 +91,6 @@ bool SceneRenderer::BuildLit(int flags) {
   v.shadowMatrix = p.Uniform("uShadowMatrix");
   v.uvTransform = p.Uniform("uUvTransform");
   v.shadowStrength = p.Uniform("uShadowStrength");
-  v.shadowTexel = p.Uniform("uShadowTexel");
   v.lightDirection = p.Uniform("uLightDirection");
   v.lightColor = p.Uniform("uLightColor");
   v.sky = p.Uniform("uSkyColor");
@@ -216,6 +218,7 @@ void SceneRenderer::CollectOpaque(CameraState& state) {
       BuildMerged(group.meshes, state.merged[id], mergeVertices_, mergeIndices_);
       state.mergedChanged = true;
     }
+  if (state.mergedChanged) SortMerged(state);
 
   std::sort(moving_.begin(), moving_.end(), [](const RenderItem* a, const RenderItem* b) {
     if (a->material.id() != b->material.id()) return a->material.id() < b->material.id();
@@ -232,6 +235,20 @@ void SceneRenderer::CollectOpaque(CameraState& state) {
     instances_.push_back(Instance(*item));
     ++opaqueRuns_.back().count;
   }
+}
+
+void SceneRenderer::SortMerged(CameraState& state) {
+  state.mergedOrder.clear();
+  for (const auto& [id, group] : state.batcher.groups()) {
+    auto it = state.merged.find(id);
+    if (it == state.merged.end() || it->second.indexCount == 0) continue;
+    // The highest of its meshes' centres: the floor's tiles sit lowest.
+    float height = -1e30f;
+    for (const SettledMesh& m : group.meshes)
+      height = std::max(height, m.localToWorld.MultiplyPoint3x4(m.mesh->bounds().center).y);
+    state.mergedOrder.push_back({height, id});
+  }
+  std::sort(state.mergedOrder.begin(), state.mergedOrder.end(), std::greater<>());
 }
 
 void SceneRenderer::CollectTransparent(const CameraState& state, const ViewBasis& view) {
@@ -340,8 +357,6 @@ int SceneRenderer::UseLit(const CameraState& state, const Material& material) {
     glUniformMatrix4fv(v.viewProjection, 1, GL_FALSE, viewProjection_.m);
     glUniformMatrix4fv(v.shadowMatrix, 1, GL_FALSE, state.shadowMatrix.m);
     glUniform1f(v.shadowStrength, lighting_.shadowStrength);
-    float texel = 1.0f / static_cast<float>(kShadowMapSize);
-    glUniform2f(v.shadowTexel, texel, texel);
     engine::Vector3 sun = lighting_.towardSun.normalized();
     glUniform3f(v.lightDirection, sun.x, sun.y, sun.z);
     glUniform3f(v.lightColor, lighting_.sun.r, lighting_.sun.g, lighting_.sun.b);
@@ -364,20 +379,23 @@ void SceneRenderer::DrawOpaque(const CameraState& state) {
   boundLit_ = -1;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, state.stillShadow.depthTexture());
-  for (const auto& [id, group] : state.batcher.groups()) {
-    auto it = state.merged.find(id);
-    if (it == state.merged.end() || it->second.indexCount == 0) continue;
-    BindMaterial(group.material, UseLit(state, group.material), false);
-    glBindVertexArray(it->second.vao);
-    SetIdentityModel();
-    glDrawElements(GL_TRIANGLES, it->second.indexCount, GL_UNSIGNED_INT, nullptr);
-    ++stats_.drawCalls;
-    ++stats_.mergedBatches;
-  }
+  // Near to far as well as we cheaply know it: what moves rides on top of the
+  // still meshes, and among those the flat floor comes last, so the depth test
+  // turns away its hidden pixels before software GL shades them.
   for (const Run& run : opaqueRuns_) {
     BindMaterial(run.material, UseLit(state, run.material), false);
     DrawMeshRun(run);
     ++stats_.instancedDraws;
+  }
+  for (const auto& [height, id] : state.mergedOrder) {
+    const GlGeometry& g = state.merged.at(id);
+    const Material& material = state.batcher.groups().at(id).material;
+    BindMaterial(material, UseLit(state, material), false);
+    glBindVertexArray(g.vao);
+    SetIdentityModel();
+    glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+    ++stats_.mergedBatches;
   }
 }
 

@@ -1,7 +1,8 @@
 // The forward renderer of the engine's render data. Each frame, for every
 // camera by depth: the render list, the sun's shadow map of the still meshes
-// (drawn again only when they or the view change), opaque meshes (settled
-// ones merged per material, the rest instanced per mesh), the soft spots
+// (drawn again only when they or the view change), opaque meshes (moving
+// ones instanced per mesh, then settled ones merged per material, highest
+// first), the soft spots
 // under the moving meshes, the transparent queue back to front (lit meshes,
 // particles and trails; alpha or additive), then the world-space UI it sees;
 // last the screen-space UI. Buffers are kept between frames, so a steady
@@ -75,6 +76,7 @@ class SceneRenderer {
   void RenderCamera(const engine::Scene& scene, const engine::Camera& camera, CameraState& state,
                     FrameTarget& target, bool first, bool withUi);
   void CollectOpaque(CameraState& state);
+  void SortMerged(CameraState& state);
   void CollectTransparent(const CameraState& state, const ViewBasis& view);
   void DrawShadows(CameraState& state, const engine::Camera& camera);
   void BeginShadowPass(const ShadowTarget& target, const engine::Matrix4x4& lightViewProjection);
@@ -91,7 +93,7 @@ class SceneRenderer {
   struct LitVariant {
     static constexpr int kTextured = 1, kShadows = 2, kCount = 4;
     GlProgram program;
-    int viewProjection = -1, shadowMatrix = -1, uvTransform = -1, shadowStrength = -1, shadowTexel = -1;
+    int viewProjection = -1, shadowMatrix = -1, uvTransform = -1, shadowStrength = -1;
     int lightDirection = -1, lightColor = -1, sky = -1, ground = -1;
     uint64_t pass = 0;  // the camera pass its uniforms were last set for
     bool tried = false;
@@ -121,7 +123,7 @@ class SceneRenderer {
   std::vector<ColorVertex> colorVertices_;
   std::vector<Run> opaqueRuns_;
   std::vector<Run> transparentRuns_;
-  std::vector<ColorVertex> mergeVertices_;
+  std::vector<LitVertex> mergeVertices_;
   std::vector<uint32_t> mergeIndices_;
   engine::Matrix4x4 viewProjection_;
   bool shadowsOn_ = false;

@@ -10,65 +10,72 @@ layout(location = 3) in vec4 aModel0;
 layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec3 aNormal;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec4 uUvTransform;
-out vec3 vWorld;
+uniform vec3 uLightDirection;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vShadow;
+// Every corner of a face has the face's normal, so its light is the face's.
+flat out vec3 vAmbient;
+flat out float vSun;
 void main() {
   vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
+  // Normals turn with the cofactor matrix, right under any scale; a mirroring
+  // matrix would turn them inward, its determinant's sign turns them back.
+  vec3 c0 = aModel0.xyz, c1 = aModel1.xyz, c2 = aModel2.xyz;
+  vec3 cofactor = cross(c1, c2) * aNormal.x + cross(c2, c0) * aNormal.y + cross(c0, c1) * aNormal.z;
+  vec3 n = normalize(cofactor * sign(dot(c0, cross(c1, c2))));
+  float facing = dot(n, uLightDirection);
+  vSun = max(facing, 0.0);
+  vAmbient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   vColor = aColor;
   vShadow = (uShadowMatrix * world).xyz;
+  // Faces turned from the sun need more bias against acne.
+  vShadow.z -= 0.0008 + 0.002 * (1.0 - clamp(facing, 0.0, 1.0));
   gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kLitFragment = R"(
-in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vShadow;
+flat in vec3 vAmbient;
+flat in float vSun;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;  // the still meshes, kept between frames
-uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
-uniform vec3 uSkyColor;
-uniform vec3 uGroundColor;
 uniform float uShadowStrength;
-uniform vec2 uShadowTexel;
 out vec4 fragColor;
 
 // Software GL pays for every texture tap on every pixel, so what a draw does
 // not need is compiled out (TEXTURED, SHADOWS) rather than branched over.
-float Sunlight(vec3 n) {
+float Sunlight() {
 #ifdef SHADOWS
-  // Faces turned from the sun need more bias against acne.
-  float z = vShadow.z - (0.0008 + 0.002 * (1.0 - clamp(dot(n, uLightDirection), 0.0, 1.0)));
-  // Two filtered taps half a texel apart: a soft edge for two lookups.
-  vec2 d = uShadowTexel * 0.5;
-  float lit = 0.5 * (texture(uShadowMap, vec3(vShadow.xy - d, z)) + texture(uShadowMap, vec3(vShadow.xy + d, z)));
-  return mix(1.0, lit, uShadowStrength);
+  // One point tap: a filtered tap or several taps cost software GL more than
+  // all the rest of the pixel's light.
+  return mix(1.0, texture(uShadowMap, vShadow), uShadowStrength);
 #else
   return 1.0;
 #endif
 }
 
 void main() {
-  // Our world is left-handed: this order gives the face normal toward the viewer.
-  vec3 n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
 #ifdef TEXTURED
   // Mesh coordinates count v from the image's bottom; textures are stored top row first.
   vec4 albedo = vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
 #else
   vec4 albedo = vColor;
 #endif
-  float diffuse = max(dot(n, uLightDirection), 0.0);
-  vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
-  vec3 light = ambient + uLightColor * (diffuse * Sunlight(n));
+  vec3 light = vAmbient;
+  // Faces turned from the sun skip the shadow tap: the branch is per face.
+  if (vSun > 0.0) light += uLightColor * (vSun * Sunlight());
   fragColor = vec4(albedo.rgb * light, albedo.a);
 }
 )";
