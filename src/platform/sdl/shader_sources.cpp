@@ -18,9 +18,10 @@ uniform vec3 uLightDirection;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 out vec2 vUv;
-out vec4 vColor;
 out vec3 vShadow;
-// Every corner of a face has the face's normal, so its light is the face's.
+// Every corner of a face has the face's normal and the mesh's colour, so
+// they need no interpolation across it.
+flat out vec4 vColor;
 flat out vec3 vAmbient;
 flat out float vSun;
 void main() {
@@ -44,8 +45,8 @@ void main() {
 
 const char* const kLitFragment = R"(
 in vec2 vUv;
-in vec4 vColor;
 in vec3 vShadow;
+flat in vec4 vColor;
 flat in vec3 vAmbient;
 flat in float vSun;
 uniform sampler2D uTexture;
