@@ -1,8 +1,11 @@
 // Frames of the busy factory view at 750x1334 on the offscreen driver, asking
 // for 4x multisampling (as the game does; software GL is given none) and for
-// none: the whole frame (scene update, UI layout, draw,
-// swap, wait for the driver) with min / median / max, the draw alone, the
-// draw calls, and the process's peak resident memory afterwards.
+// none, timed two ways: a frame on its own (scene update, UI layout, draw,
+// swap, then waiting until the driver has finished it), and frame after frame
+// as the game runs them, where the driver finishes one frame while the next
+// is prepared (at most one in flight), so a frame takes the longer of the two.
+// Reports min / median / max, the main thread's processor time in the
+// renderer's draw calls, the draw calls, and the peak resident memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -10,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -67,6 +71,7 @@ void BM_BusyFactoryFrame(benchmark::State& state) {
   config.width = kWidth;
   config.height = kHeight;
   config.samples = static_cast<int>(state.range(0));
+  const bool pipelined = state.range(1) != 0;
   if (!window.Open(config)) {
     state.SkipWithError("no offscreen GL context");
     return;
@@ -92,12 +97,16 @@ void BM_BusyFactoryFrame(benchmark::State& state) {
     scene.Animate(kStep);
     engine::Scene::Current().RunFrame(kStep);
     ui.Build();
-    Clock::time_point drawStart = Clock::now();
+    timespec drawStart{}, drawEnd{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &drawStart);
     renderer.Render(engine::Scene::Current(), target, &ui);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &drawEnd);
     window.Swap();
-    window.WaitIdle();
-    Clock::time_point end = Clock::now();
-    return std::pair{end - start, end - drawStart};
+    if (!pipelined) window.WaitIdle();
+    auto draw = std::chrono::seconds(drawEnd.tv_sec - drawStart.tv_sec) +
+                std::chrono::nanoseconds(drawEnd.tv_nsec - drawStart.tv_nsec);
+    return std::pair<Clock::duration, Clock::duration>{Clock::now() - start,
+                                                       std::chrono::duration_cast<Clock::duration>(draw)};
   };
   // Long enough for the still meshes to settle into their batches.
   for (int i = 0; i < 60; ++i) frame();
@@ -115,7 +124,8 @@ void BM_BusyFactoryFrame(benchmark::State& state) {
     state.counters["min_ms"] = frames.front();
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["max_ms"] = frames.back();
-    state.counters["draw_median_ms"] = draws[draws.size() / 2];
+    // Software GL shades vertices and sorts triangles into tiles on this thread.
+    state.counters["draw_thread_ms"] = draws[draws.size() / 2];
   }
   const platform::RenderStats& stats = renderer.stats();
   state.counters["draw_calls"] = stats.drawCalls;
@@ -145,7 +155,14 @@ void BM_BusyFactoryFrame(benchmark::State& state) {
   state.counters["peak_rss_mib"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   std::filesystem::remove_all(root);
 }
-BENCHMARK(BM_BusyFactoryFrame)->Arg(4)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_BusyFactoryFrame)
+    ->ArgNames({"samples", "pipelined"})
+    ->Args({4, 1})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 }  // namespace
 

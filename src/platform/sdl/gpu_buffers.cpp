@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "engine/render/mesh.h"
 #include "platform/sdl/gl.h"
@@ -11,6 +12,56 @@ namespace bw::platform {
 namespace {
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// A mesh's triangles as flat-shaded corners: a corner is shared by the faces
+// that meet at it with the same normal and copied for each other normal, so
+// the vertex count grows only where the look needs it (vertices are shaded on
+// one thread in software GL).
+class FlatCorners {
+ public:
+  explicit FlatCorners(size_t sourceCount) : first_(sourceCount, kNone) {}
+
+  // The vertex index of the corner `source` of a face whose normal is `normal`;
+  // `make(source, normal)` appends that vertex the first time.
+  template <typename Make>
+  uint32_t Corner(uint32_t source, const int8_t normal[4], Make&& make) {
+    uint32_t* link = &first_[source];
+    while (*link != kNone) {
+      const Copy& c = copies_[*link];
+      if (std::memcmp(c.normal, normal, 3) == 0) return c.vertex;
+      link = &copies_[*link].next;
+    }
+    *link = static_cast<uint32_t>(copies_.size());
+    uint32_t vertex = make(source, normal);
+    copies_.push_back({{normal[0], normal[1], normal[2]}, vertex, kNone});
+    return vertex;
+  }
+
+ private:
+  static constexpr uint32_t kNone = 0xffffffffu;
+  struct Copy {
+    int8_t normal[3];
+    uint32_t vertex;
+    uint32_t next;
+  };
+  std::vector<uint32_t> first_;
+  std::vector<Copy> copies_;
+};
+
+// Feeds `corner(source, normal)` each corner of the mesh's triangles, in
+// order, with the face normal of its triangle in the space `toSpace` maps to.
+template <typename ToSpace, typename Corner>
+void ForEachFlatCorner(const engine::Mesh& mesh, ToSpace&& toSpace, Corner&& corner) {
+  std::span<const engine::Vector3> positions = mesh.vertices();
+  std::span<const uint32_t> triangles = mesh.triangles();
+  for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+    int8_t normal[4];
+    PackNormal(engine::FaceNormal(toSpace(positions[triangles[t]]), toSpace(positions[triangles[t + 1]]),
+                                  toSpace(positions[triangles[t + 2]])),
+               normal);
+    for (size_t k = 0; k < 3; ++k) corner(triangles[t + k], normal);
+  }
+}
 
 }  // namespace
 
@@ -30,27 +81,24 @@ const GlGeometry& MeshBuffers::Get(const engine::Mesh& mesh) {
   auto [it, inserted] = meshes_.try_emplace(mesh.id());
   GlGeometry& g = it->second;
   if (!inserted) return g;
-  // Every triangle gets corners of its own with its face normal: the look is
-  // flat-shaded whatever normals the mesh came with.
+  // Flat-shaded whatever normals the mesh came with.
   std::span<const engine::Vector3> positions = mesh.vertices();
   std::span<const engine::Vector2> uvs = mesh.uv();
-  std::span<const uint32_t> triangles = mesh.triangles();
-  std::vector<MeshVertex> vertices(triangles.size());
-  std::vector<uint32_t> indices(triangles.size());
-  for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
-    engine::Vector3 corner[3] = {positions[triangles[t]], positions[triangles[t + 1]],
-                                 positions[triangles[t + 2]]};
-    int8_t normal[4];
-    PackNormal(engine::FaceNormal(corner[0], corner[1], corner[2]), normal);
-    for (size_t k = 0; k < 3; ++k) {
-      uint32_t source = triangles[t + k];
-      engine::Vector2 uv = source < uvs.size() ? uvs[source] : engine::Vector2{};
-      vertices[t + k] = {{corner[k].x, corner[k].y, corner[k].z},
-                         {uv.x, uv.y},
-                         {normal[0], normal[1], normal[2], normal[3]}};
-      indices[t + k] = static_cast<uint32_t>(t + k);
-    }
-  }
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;
+  indices.reserve(mesh.triangles().size());
+  FlatCorners corners(positions.size());
+  auto make = [&](uint32_t source, const int8_t normal[4]) {
+    engine::Vector3 p = positions[source];
+    engine::Vector2 uv = source < uvs.size() ? uvs[source] : engine::Vector2{};
+    vertices.push_back({{p.x, p.y, p.z}, {uv.x, uv.y}, {normal[0], normal[1], normal[2], normal[3]}});
+    return static_cast<uint32_t>(vertices.size() - 1);
+  };
+  ForEachFlatCorner(
+      mesh, [](engine::Vector3 p) { return p; },
+      [&](uint32_t source, const int8_t normal[4]) {
+        indices.push_back(corners.Corner(source, normal, make));
+      });
   glGenVertexArrays(1, &g.vao);
   glBindVertexArray(g.vao);
   glGenBuffers(1, &g.vbo);
@@ -110,22 +158,20 @@ void BuildMerged(std::span<const SettledMesh> meshes, GlGeometry& g, std::vector
     PackColor(m.color, color);
     std::span<const engine::Vector3> positions = m.mesh->vertices();
     std::span<const engine::Vector2> uvs = m.mesh->uv();
-    std::span<const uint32_t> triangles = m.mesh->triangles();
-    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
-      engine::Vector3 corner[3];
-      for (size_t k = 0; k < 3; ++k) corner[k] = m.localToWorld.MultiplyPoint3x4(positions[triangles[t + k]]);
-      int8_t normal[4];
-      PackNormal(engine::FaceNormal(corner[0], corner[1], corner[2]), normal);
-      for (size_t k = 0; k < 3; ++k) {
-        uint32_t source = triangles[t + k];
-        engine::Vector2 uv = source < uvs.size() ? uvs[source] : engine::Vector2{};
-        indices.push_back(static_cast<uint32_t>(vertices.size()));
-        vertices.push_back({{corner[k].x, corner[k].y, corner[k].z},
-                            {uv.x, uv.y},
-                            {color[0], color[1], color[2], color[3]},
-                            {normal[0], normal[1], normal[2], normal[3]}});
-      }
-    }
+    auto toWorld = [&](engine::Vector3 p) { return m.localToWorld.MultiplyPoint3x4(p); };
+    FlatCorners corners(positions.size());
+    auto make = [&](uint32_t source, const int8_t normal[4]) {
+      engine::Vector3 p = toWorld(positions[source]);
+      engine::Vector2 uv = source < uvs.size() ? uvs[source] : engine::Vector2{};
+      vertices.push_back({{p.x, p.y, p.z},
+                          {uv.x, uv.y},
+                          {color[0], color[1], color[2], color[3]},
+                          {normal[0], normal[1], normal[2], normal[3]}});
+      return static_cast<uint32_t>(vertices.size() - 1);
+    };
+    ForEachFlatCorner(*m.mesh, toWorld, [&](uint32_t source, const int8_t normal[4]) {
+      indices.push_back(corners.Corner(source, normal, make));
+    });
   }
   if (!g.vao) {
     glGenVertexArrays(1, &g.vao);
