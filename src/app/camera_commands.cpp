@@ -39,14 +39,6 @@ bool OnScreen(Vector2 p) {
          p.y <= static_cast<float>(engine::Screen::height());
 }
 
-// One frame with the input prepared by `prepare` (this frame's events).
-template <typename Prepare>
-void InputFrame(Console& c, Prepare prepare) {
-  Input::BeginFrame();
-  prepare();
-  c.driver().RunFrames(1);
-}
-
 std::string CameraText() {
   const engine::Camera* camera = CameraViewMgr::Instance().m_camera;
   if (!camera) return "no camera";
@@ -61,16 +53,16 @@ void Drag(Console& c, Console::Args args) {
   if (args.size() != 4 || !ParseNumbers(args, v) || !OnScreen({v[0], v[1]}) || !OnScreen({v[2], v[3]}))
     return c.Error("usage: drag X1 Y1 X2 Y2 (screen pixels from the bottom-left corner, inside the screen)");
   const Vector2 from{v[0], v[1]}, to{v[2], v[3]};
-  InputFrame(c, [&] {
+  c.driver().RunInputFrame([&] {
     Input::SetPointerPosition(from);
     Input::SetButton(0, true);
   });
   for (int i = 1; i <= kDragMoveFrames; ++i)
-    InputFrame(c, [&] {
+    c.driver().RunInputFrame([&] {
       Input::SetPointerPosition(Vector2::Lerp(from, to, static_cast<float>(i) / kDragMoveFrames));
       CameraViewMgr::Instance().Drag();
     });
-  InputFrame(c, [] { Input::SetButton(0, false); });
+  c.driver().RunInputFrame([] { Input::SetButton(0, false); });
   // Nothing of this frame's release may show in the next one.
   Input::BeginFrame();
   c.Ok(CameraText());
@@ -86,13 +78,13 @@ void Pinch(Console& c, Console::Args args) {
   auto at = [&](int finger, float distance) {
     return centre + Vector2{(finger == 0 ? -0.5f : 0.5f) * distance, 0};
   };
-  InputFrame(c, [&] {
+  c.driver().RunInputFrame([&] {
     for (int f = 0; f < 2; ++f) Input::TouchDown(kPinchFingers[f], at(f, d[0]));
   });
-  InputFrame(c, [&] {
+  c.driver().RunInputFrame([&] {
     for (int f = 0; f < 2; ++f) Input::TouchMove(kPinchFingers[f], at(f, d[1]));
   });
-  InputFrame(c, [&] {
+  c.driver().RunInputFrame([&] {
     for (int f = 0; f < 2; ++f) Input::TouchUp(kPinchFingers[f], at(f, d[1]));
   });
   Input::BeginFrame();

@@ -3,7 +3,15 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/input/input.h"
+
 namespace bw::app {
+
+void FrameDriver::RunInputFrame(const std::function<void()>& setInput) {
+  engine::Input::BeginFrame();
+  setInput();
+  RunFrames(1);
+}
 
 Console::Console(std::ostream& out, FrameDriver& driver) : out_(out), driver_(driver) {
   Register("help", "help  list the commands", [](Console& c, Args) {

@@ -20,8 +20,16 @@ class FrameDriver {
  public:
   virtual ~FrameDriver() = default;
   virtual void RunFrames(int64_t count) = 0;
+  // One frame with the input `setInput` adds (the console's fingers): by
+  // default a fresh input frame, `setInput`, then the frame; a runner that
+  // fills the input from its own events each frame puts `setInput` after them.
+  virtual void RunInputFrame(const std::function<void()>& setInput);
   virtual void JumpClock(double seconds) = 0;
   virtual int64_t frames() const = 0;
+  // Only a runner that draws can save the picture the game shows now as PNG;
+  // false when the file cannot be written.
+  virtual bool Draws() const { return false; }
+  virtual bool SaveScreenshot(const std::string& /*file*/) { return false; }
 };
 
 class Console {

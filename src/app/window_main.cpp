@@ -27,8 +27,12 @@ class WindowDriver : public FrameDriver {
  public:
   explicit WindowDriver(platform::WindowRunner& runner) : runner_(runner) {}
   void RunFrames(int64_t count) override { runner_.RunFrames(count); }
+  // The window fills the input from its events each frame; the console's goes in after them.
+  void RunInputFrame(const std::function<void()>& setInput) override { runner_.RunInputFrame(setInput); }
   void JumpClock(double seconds) override { runner_.JumpClock(seconds); }
   int64_t frames() const override { return runner_.frames(); }
+  bool Draws() const override { return true; }
+  bool SaveScreenshot(const std::string& file) override { return runner_.SaveScreenshot(file); }
 
  private:
   platform::WindowRunner& runner_;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/input/input.h"
 
 namespace bw::platform {
@@ -54,6 +56,29 @@ TEST_F(WheelPinchTest, StepsTowardTheUserCloseTheFingersAndAPauseLiftsThem) {
   EXPECT_FALSE(pinch_.active());
   Frame(0);
   EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(WheelPinchTest, EachFramesStepsSpreadTheFingersFromRestInProportion) {
+  struct Case {
+    std::vector<float> frames;  // wheel steps of each frame
+    float steps;                // the spread after the last frame, in steps
+  } cases[] = {
+      {{1, 0}, 1},
+      {{-1, 0}, -1},
+      {{0.3f, 0.4f}, 0.7f},  // what came with the fingers going down is kept, not lost
+      {{0.1f, 0.1f, 0.1f}, 0.1f},
+      {{1, 0, 2}, 2},  // from rest each frame, not piled onto the last spread
+      {{1, 0, 0}, 0},
+      // Closed together and no further: crossed fingers would be a spread.
+      {{-1000, 0}, -WheelPinch::kRestDistance / WheelPinch::kSpreadPerStep},
+  };
+  for (const Case& c : cases) {
+    Input::Reset();
+    pinch_ = WheelPinch();
+    for (float steps : c.frames) Frame(steps);
+    EXPECT_NEAR(Spread(), WheelPinch::kRestDistance + c.steps * WheelPinch::kSpreadPerStep, 1e-3f)
+        << testing::PrintToString(c.frames);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/input/input.h"
 
 namespace bw::platform {
@@ -63,6 +65,21 @@ int ToButton(uint8_t sdlButton) {
   }
 }
 
+bool IsPointerEvent(uint32_t type) {
+  switch (type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void SdlInput::SetView(const Letterbox& box, float pixelScale, int windowWidth, int windowHeight,
@@ -80,9 +97,21 @@ engine::Vector2 SdlInput::ToLogical(float windowX, float windowY) const {
   return box_.ToLogical({windowX, windowY}, pixelScale_, logicalWidth_, logicalHeight_, drawableHeight_);
 }
 
-void SdlInput::BeginFrame() {
+void SdlInput::BeginFrame(bool scripted) {
+  if (scripted && !scripted_) LetGo();
+  scripted_ = scripted;
   Input::BeginFrame();
   wheelSteps_ = 0.0f;
+}
+
+void SdlInput::LetGo() {
+  for (int button = 0; button < Input::ButtonCount; ++button) Input::SetButton(button, false);
+  const std::vector<engine::Touch> touches = Input::touches();
+  for (const engine::Touch& t : touches)
+    if (t.fingerId >= 0 && t.fingerId < kMaxFingers && fingerUsed_[t.fingerId])
+      Input::TouchUp(t.fingerId, t.position);
+  for (bool& used : fingerUsed_) used = false;
+  pinch_.Lift();
 }
 
 int SdlInput::FingerSlot(int64_t sdlFinger, bool create) {
@@ -99,6 +128,7 @@ int SdlInput::FingerSlot(int64_t sdlFinger, bool create) {
 }
 
 void SdlInput::Handle(const SDL_Event& e) {
+  if (scripted_ && IsPointerEvent(e.type)) return;
   switch (e.type) {
     case SDL_MOUSEMOTION:
       Input::SetPointerPosition(ToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));

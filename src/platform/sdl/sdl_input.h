@@ -21,8 +21,11 @@ class SdlInput {
   // How window units map to the logical screen right now.
   void SetView(const Letterbox& box, float pixelScale, int windowWidth, int windowHeight, int drawableHeight,
                int logicalWidth, int logicalHeight);
-  // Before the frame's events.
-  void BeginFrame();
+  // Before the frame's events. A scripted frame's pointer and touches are the
+  // console's: the mouse, wheel and touch events are dropped, and on the first
+  // such frame whatever the player held is let go unseen, so neither side
+  // sees the other's presses, moves or releases.
+  void BeginFrame(bool scripted = false);
   void Handle(const SDL_Event& event);
   // After the frame's events: the wheel's pinch.
   void EndEvents();
@@ -33,6 +36,8 @@ class SdlInput {
 
  private:
   int FingerSlot(int64_t sdlFinger, bool create);
+  // The player's buttons, fingers and wheel pinch released; the caller's BeginFrame hides the release.
+  void LetGo();
 
   Letterbox box_;
   float pixelScale_ = 1.0f;
@@ -42,6 +47,7 @@ class SdlInput {
   WheelPinch pinch_;
   int64_t fingers_[kMaxFingers] = {};
   bool fingerUsed_[kMaxFingers] = {};
+  bool scripted_ = false;
 };
 
 }  // namespace bw::platform

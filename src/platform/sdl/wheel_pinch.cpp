@@ -1,5 +1,7 @@
 #include "platform/sdl/wheel_pinch.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 
 namespace bw::platform {
@@ -33,7 +35,8 @@ void WheelPinch::Step(float steps, Vector2 pointer) {
   steps += pending_;
   pending_ = 0.0f;
   if (steps != 0.0f) {
-    Place(kRestDistance + steps * kSpreadPerStep, false);
+    // Closed no further than together: fingers that crossed would spread again.
+    Place(std::max(kRestDistance + steps * kSpreadPerStep, 0.0f), false);
     spread_ = true;
     idleFrames_ = 0;
     return;
@@ -43,12 +46,15 @@ void WheelPinch::Step(float steps, Vector2 pointer) {
     spread_ = false;
     return;
   }
-  if (++idleFrames_ >= kLiftAfterFrames) {
-    Vector2 a{centre_.x - kRestDistance * 0.5f, centre_.y}, b{centre_.x + kRestDistance * 0.5f, centre_.y};
-    Input::TouchUp(kFingerA, a);
-    Input::TouchUp(kFingerB, b);
-    active_ = false;
-  }
+  if (++idleFrames_ >= kLiftAfterFrames) Lift();
+}
+
+void WheelPinch::Lift() {
+  if (!active_) return;
+  Vector2 a{centre_.x - kRestDistance * 0.5f, centre_.y}, b{centre_.x + kRestDistance * 0.5f, centre_.y};
+  Input::TouchUp(kFingerA, a);
+  Input::TouchUp(kFingerB, b);
+  active_ = false;
 }
 
 }  // namespace bw::platform

@@ -14,12 +14,20 @@ class WheelPinch {
   static constexpr int kFingerA = 1000;
   static constexpr int kFingerB = 1001;
   static constexpr float kRestDistance = 200.0f;  // screen pixels between the fingers
-  static constexpr float kSpreadPerStep = 0.2f;   // pixels wider per wheel step
+  // A notch should zoom by one size unit: seven of them cross the camera's
+  // range (10 to 17), fine enough to pick a view and quick to cross. The
+  // camera moves its size goal by 3 for every pixel the fingers are wider than
+  // when they went down, on each frame they stay so, and a step holds its
+  // spread for one frame: a third of a pixel a step. A trackpad's fractional
+  // steps then zoom in proportion, frame by frame, so its scroll is smooth.
+  static constexpr float kSpreadPerStep = 1.0f / 3.0f;  // pixels wider per wheel step
   static constexpr int kLiftAfterFrames = 12;
 
   // Once per frame, after Input::BeginFrame: this frame's wheel steps (y) and
   // the pointer in screen pixels.
   void Step(float steps, engine::Vector2 pointer);
+  // Both fingers up where they rest.
+  void Lift();
   bool active() const { return active_; }
 
  private:

@@ -137,20 +137,28 @@ void WindowRunner::HandleEvent(const SDL_Event& e) {
   }
 }
 
-void WindowRunner::RunFrame() {
-  if (!open_ || Application::quitRequested()) return;
+void WindowRunner::RunFrame() { Step({}); }
+
+void WindowRunner::RunInputFrame(const std::function<void()>& setInput) {
+  while (open_ && !Application::quitRequested())
+    if (Step(setInput)) return;
+}
+
+bool WindowRunner::Step(const std::function<void()>& setInput) {
+  if (!open_ || Application::quitRequested()) return false;
   SDL_Event e;
   if (Application::isPaused()) {
     if (SDL_WaitEventTimeout(&e, kPausedWaitMs)) {
       HandleEvent(e);
       while (SDL_PollEvent(&e)) HandleEvent(e);
     }
-    return;
+    return false;
   }
-  input_.BeginFrame();
+  input_.BeginFrame(static_cast<bool>(setInput));
   while (SDL_PollEvent(&e)) HandleEvent(e);
-  if (Application::quitRequested() || Application::isPaused()) return;
+  if (Application::quitRequested() || Application::isPaused()) return false;
   input_.EndEvents();
+  if (setInput) setInput();
 
   if (fixedSteps_) {
     fixedSteps_->RunFrame();
@@ -163,6 +171,7 @@ void WindowRunner::RunFrame() {
   }
   ++frames_;
   DrawAndPresent();
+  return true;
 }
 
 void WindowRunner::RunFrames(int64_t count) {

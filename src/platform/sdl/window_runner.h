@@ -48,6 +48,11 @@ class WindowRunner {
 
   // One frame; while paused, waits a little for the events that resume instead.
   void RunFrame();
+  // One frame whose pointer and touches `setInput` sets once the frame's
+  // events are in (the console's drag and pinch), so the frame sees them as a
+  // headless one would; the player's mouse and touches are ignored during
+  // such frames. While paused it waits for the frame to run, as RunFrames does.
+  void RunInputFrame(const std::function<void()>& setInput);
   void RunFrames(int64_t count);
   // Until the window closes or the game quits; `betweenFrames` runs before each frame.
   void Run(const std::function<void()>& betweenFrames = {});
@@ -60,6 +65,8 @@ class WindowRunner {
   bool Capture(RgbaImage& image);
 
  private:
+  // False when no frame ran (closed, quitting or paused).
+  bool Step(const std::function<void()>& setInput);
   void HandleEvent(const SDL_Event& event);
   void UpdateView();
   void DrawAndPresent();

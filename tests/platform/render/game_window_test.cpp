@@ -1,15 +1,20 @@
 // The beltworks executable on the window platform: without a display it says
-// how to run headless; with the offscreen driver it draws the real game and
-// writes screenshots from the command line and from the console.
+// how to run headless; with the offscreen driver it draws the real game,
+// writes screenshots from the command line and from the console, and plays
+// the console's fingers as a headless run does.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/png_file.h"
 
@@ -109,6 +114,44 @@ TEST_F(GameWindowTest, TheConsoleScreenshotWorksAtAnyPointOfAScriptAndHeadlessSa
   r = Shell(std::string(BW_EXECUTABLE) + " --headless --script " + (dir_ / "script.txt").string() +
             " --data-dir " + (dir_ / "headless").string());
   EXPECT_NE(r.out.find("error: screenshot needs the renderer"), std::string::npos) << r.out;
+}
+
+// The `camera` of every `state` line a run printed.
+std::vector<nlohmann::json> Cameras(const std::string& out) {
+  std::vector<nlohmann::json> cameras;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("{\"")) cameras.push_back(nlohmann::json::parse(line)["camera"]);
+  return cameras;
+}
+
+TEST_F(GameWindowTest, AScriptedDragAndPinchMoveTheCameraAsTheyDoHeadless) {
+  // Every frame is drawn in software: few of them, enough for the zoom to settle.
+  std::ofstream(dir_ / "script.txt") << "guide skip\nstate\ndrag 375 400 375 900\nframes 30\nstate\n"
+                                        "pinch 100 400\nframes 60\nstate\npinch 400 300\nframes 60\n"
+                                        "state\nquit\n";
+  ShellRun window = Shell(Offscreen("--script " + (dir_ / "script.txt").string()));
+  ASSERT_EQ(window.exitCode, 0) << window.out;
+  ShellRun headless = Shell(std::string(BW_EXECUTABLE) + " --headless --script " +
+                            (dir_ / "script.txt").string() + " --data-dir " + (dir_ / "headless").string());
+  ASSERT_EQ(headless.exitCode, 0) << headless.out;
+
+  std::vector<nlohmann::json> cams = Cameras(window.out), expected = Cameras(headless.out);
+  ASSERT_EQ(cams.size(), 4u) << window.out;
+  ASSERT_EQ(expected.size(), 4u) << headless.out;
+  auto moved = [](const nlohmann::json& a, const nlohmann::json& b) {
+    float dx = a["position"][0].get<float>() - b["position"][0].get<float>();
+    float dz = a["position"][2].get<float>() - b["position"][2].get<float>();
+    return std::sqrt(dx * dx + dz * dz);
+  };
+  EXPECT_GT(moved(cams[1], cams[0]), 5.0f) << "the drag pans: " << cams[0] << " -> " << cams[1];
+  EXPECT_FLOAT_EQ(cams[0]["size"].get<float>(), 15.0f);
+  EXPECT_NEAR(cams[2]["size"].get<float>(), 10.0f, 1e-2) << "spread fingers zoom in to the nearest";
+  EXPECT_NEAR(cams[3]["size"].get<float>(), 17.0f, 1e-2) << "closed fingers zoom out to the farthest";
+  for (size_t i = 0; i < cams.size(); ++i) {
+    EXPECT_LT(moved(cams[i], expected[i]), 1e-3f) << i << ": " << cams[i] << " headless " << expected[i];
+    EXPECT_NEAR(cams[i]["size"].get<float>(), expected[i]["size"].get<float>(), 1e-4) << i;
+  }
 }
 
 }  // namespace
