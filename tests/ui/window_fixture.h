@@ -61,7 +61,8 @@ class WindowFixture : public ::testing::Test {
     for (const char* file :
          {"ui/Prefab/UIRoot.json", "ui/Prefab/WindowClose.json", "ui/Prefab/WindowMask.json",
           "ui/Win_ZubMsgTipWindow.json", "ui/Win_MsgTipWindow.json", "ui/Win_LoadingWindow.json",
-          "ui/Anim/MsgTip.json", "Fonts/DejaVuSans.ttf"}) {
+          "ui/Anim/MsgTip.json", "Fonts/DejaVuSans.ttf", "Atlas/Common/panel.png", "Atlas/Common/panel.json",
+          "Atlas/Common/panel_shadow.png", "Atlas/Common/panel_shadow.json"}) {
       std::filesystem::create_directories((root.dir() / file).parent_path());
       std::filesystem::copy_file(std::filesystem::path(BW_ASSETS_DIR) / file, root.dir() / file);
     }

@@ -11,6 +11,7 @@
 #include "materials.h"
 #include "prop_templates.h"
 #include "themes.h"
+#include "ui_sprites.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -35,8 +36,9 @@ int main(int argc, char** argv) {
   content::BeltSectionLengths(lengths);
   content::WriteMaterials(writer, lengths);
   content::WriteBeltTexture(writer);
+  bool sprites = content::WriteUiSprites(writer, assets / "Fonts" / "DejaVuSans.ttf");
 
   std::cout << "beltworks-content: " << writer.written() << " written, " << writer.unchanged()
             << " unchanged\n";
-  return writer.failed() || !onSplines ? 1 : 0;
+  return writer.failed() || !onSplines || !sprites ? 1 : 0;
 }

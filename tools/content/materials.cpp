@@ -4,15 +4,7 @@
 #include <string>
 #include <vector>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "png_bytes.h"
 
 namespace content {
 
@@ -44,13 +36,7 @@ void WriteBeltTexture(Writer& writer) {
       p[2] = static_cast<uint8_t>(v + 12);
       p[3] = 255;
     }
-  std::string png;
-  stbi_write_png_to_func(
-      [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
-      },
-      &png, kSize, kSize, 4, rgba.data(), kSize * 4);
-  writer.WriteBytes("Textures/Belt.png", png);
+  writer.WriteBytes("Textures/Belt.png", PngBytes(kSize, kSize, rgba));
 }
 
 }  // namespace content

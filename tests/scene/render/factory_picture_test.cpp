@@ -18,6 +18,8 @@
 #include "platform/sdl/render_targets.h"
 #include "platform/sdl/scene_renderer.h"
 #include "scene/scene_game.h"
+#include "ui/loading_window.h"
+#include "ui/zub_msg_tip_window.h"
 
 namespace bw::test {
 namespace {
@@ -76,6 +78,13 @@ class FactoryPicture : public SceneGame {
     return image_;
   }
 
+  // The pixel at a point of the 750-unit-wide screen canvas, in units from its centre.
+  uint32_t AtCanvas(float x, float y) const {
+    const float scale = static_cast<float>(kWidth) / 750.0f;
+    return image_.At(static_cast<int>(kWidth * 0.5f + x * scale),
+                     static_cast<int>(kHeight * 0.5f - y * scale));
+  }
+
   size_t Colours() const {
     std::set<uint32_t> colours;
     for (int y = 0; y < image_.height; y += 3)
@@ -103,6 +112,49 @@ TEST_F(FactoryPicture, EveryFloorOpenAtMixedLevels) {
   LookAt({-12, 0, 22}, 34);
   Draw("factory_1_all");
   EXPECT_GT(Colours(), 200u);
+}
+
+// The toast is a rounded panel with a soft shadow: its middle and the middle
+// of its left edge are covered, its corner is cut, and the factory shows there.
+TEST_F(FactoryPicture, TheToastIsARoundedPanelOverTheFactory) {
+  OpenFirstFloor();
+  Seconds(2);
+  LookAt({-4, 0, -1}, 15);
+  auto brightness = [&](float x, float y) {
+    uint32_t p = AtCanvas(x, y);
+    return static_cast<float>((p >> 24) + ((p >> 16) & 255) + ((p >> 8) & 255)) / (3.0f * 255.0f);
+  };
+  struct Spot {
+    float x, y;
+    float before = 0.0f;
+  };
+  // The toast's body is 640 x 96 canvas units around (0, 120).
+  Spot inside{-250, 120}, edge{-317, 120}, corner{-318, 166}, below{-250, 66};
+  Draw("toast_before");
+  for (Spot* s : {&inside, &edge, &corner, &below}) s->before = brightness(s->x, s->y);
+  ZubMsgTipWindow* tip = ZubMsgTipWindow::Instance();
+  ASSERT_NE(tip, nullptr);
+  tip->ShowNoAdTip();
+  Seconds(0.5f);  // past the opening clip
+  Draw("toast");
+  auto drop = [&](const Spot& s) { return s.before - brightness(s.x, s.y); };
+  EXPECT_GT(drop(inside), 0.3f) << "the dark panel is not drawn";
+  EXPECT_GT(drop(edge), drop(inside) * 0.6f) << "the panel's straight edge reaches its rect";
+  EXPECT_LT(drop(corner), drop(inside) * 0.4f) << "the corner is not rounded";
+  EXPECT_GT(drop(below), 0.01f) << "no shadow under the panel";
+  EXPECT_LT(drop(below), drop(inside) * 0.6f);
+}
+
+TEST_F(FactoryPicture, TheLoadingScreenWritesOnARoundedPill) {
+  LoadingWindow::CutScene();
+  Seconds(0.1f);
+  Draw("loading");
+  // The pill: 340 x 80 canvas units around (0, -477), on the plain backdrop
+  // (the canvas is 1333 units tall here, the pill 150 above its bottom edge).
+  const uint32_t backdrop = AtCanvas(0, 0);
+  EXPECT_EQ(AtCanvas(-168, -439), backdrop) << "the pill's corner is not rounded";
+  EXPECT_NE(AtCanvas(-166, -477), backdrop) << "no pill behind the words";
+  EXPECT_NE(AtCanvas(-140, -477), backdrop);
 }
 
 }  // namespace

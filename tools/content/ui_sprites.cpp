@@ -1,0 +1,240 @@
+#include "ui_sprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <numbers>
+#include <optional>
+
+#include "engine/font/font.h"
+#include "engine/resources/resources.h"
+#include "sprite_canvas.h"
+
+namespace content {
+
+namespace {
+
+struct Border {
+  int left, bottom, right, top;
+};
+
+void WriteSprite(Writer& writer, const std::string& path, const SpriteCanvas& canvas,
+                 std::optional<Border> border = std::nullopt) {
+  writer.WriteBytes("Atlas/" + path + ".png", canvas.Png());
+  if (border)
+    writer.Write("Atlas/" + path + ".json",
+                 {{"border", Json::array({border->left, border->bottom, border->right, border->top})}});
+}
+
+// Top-lit shading of the tintable sprites: white at the top, a little darker below.
+SpriteCanvas::Paint Gradient(double top, double bottom, double y0, double y1) {
+  return [=](Point p) {
+    double v = top + (bottom - top) * Clamp01((p.y - y0) / (y1 - y0));
+    return Rgb{v, v, v};
+  };
+}
+
+// The panels' body: a darker rim around a softly shaded face, kPanel pixels
+// square. The borders take the corner and a little straight edge.
+constexpr int kPanel = 80;
+constexpr double kPanelRadius = 32.0;
+constexpr int kPanelBorder = 36;
+
+void PanelBody(SpriteCanvas& c, Point centre) {
+  constexpr double kHalf = kPanel / 2.0, kRim = 3.0;
+  c.Fill(
+      [&](Point p) {
+        return RoundedBoxSdf(p, centre, {kHalf, kHalf}, kPanelRadius);
+      },
+      Rgb{0.78, 0.78, 0.78});
+  c.Fill(
+      [&](Point p) {
+        return RoundedBoxSdf(p, centre, {kHalf - kRim, kHalf - kRim}, kPanelRadius - kRim);
+      },
+      Gradient(1.0, 0.9, centre.y - kHalf + kRim, centre.y + kHalf - kRim));
+}
+
+void Panel(Writer& writer) {
+  SpriteCanvas c(kPanel, kPanel);
+  PanelBody(c, {kPanel / 2.0, kPanel / 2.0});
+  Border b{kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder};
+  WriteSprite(writer, "Common/panel", c, b);
+}
+
+// The same panel over a soft shadow that falls a little below it, for
+// panels floating over the busy factory. The margins around the body hold
+// the shadow; the borders cover margin and corner.
+void PanelShadow(Writer& writer) {
+  constexpr int kMargin = 12, kBelow = 18;
+  SpriteCanvas c(kPanel + 2 * kMargin, kPanel + kMargin + kBelow);
+  const Point centre{kMargin + kPanel / 2.0, kMargin + kPanel / 2.0};
+  constexpr double kHalf = kPanel / 2.0 - 1.0;
+  c.Shadow(
+      [&](Point p) {
+        return RoundedBoxSdf(p, {centre.x, centre.y + 5}, {kHalf, kHalf}, kPanelRadius);
+      },
+      Rgb{0, 0, 0}, 0.4, 8.0);
+  PanelBody(c, centre);
+  Border b{kMargin + kPanelBorder, kBelow + kPanelBorder, kMargin + kPanelBorder, kMargin + kPanelBorder};
+  WriteSprite(writer, "Common/panel_shadow", c, b);
+}
+
+// A big toy button: a face with a glossy top band standing on a darker lip.
+// The face is kept below white so the gloss still shows once tinted.
+void Button(Writer& writer) {
+  constexpr int kWidth = 96, kFace = 96, kLip = 8;
+  constexpr double kRadius = 30.0;
+  SpriteCanvas c(kWidth, kFace + kLip);
+  const Point half{kWidth / 2.0, kFace / 2.0};  // the face's centre is its half size
+  const Point lip{half.x, half.y + kLip};
+  c.Fill([&](Point p) { return RoundedBoxSdf(p, lip, half, kRadius); }, Rgb{0.55, 0.55, 0.55});
+  c.Fill([&](Point p) { return RoundedBoxSdf(p, half, half, kRadius); }, Gradient(0.92, 0.8, 0, kFace));
+  c.Fill([&](Point p) { return RoundedBoxSdf(p, {half.x, 24}, {half.x - 9, 14}, 14); }, Rgb{1, 1, 1}, 0.45);
+  Border b{34, 34 + kLip, 34, 34};
+  WriteSprite(writer, "Common/button", c, b);
+}
+
+// The coverage of a bold glyph centred at `centre` with its ink `height` pixels tall:
+// drawn four times finer, widened by `bold` pixels, averaged back down.
+class GlyphMask {
+ public:
+  GlyphMask(const bw::engine::Font& font, char32_t codepoint, double height, double bold, int size,
+            Point centre)
+      : size_(size), coverage_(static_cast<size_t>(size) * static_cast<size_t>(size), 0.0) {
+    constexpr int kFine = 4;
+    int glyph = font.GlyphIndex(codepoint);
+    // A probe at 100 pixels gives the ink height per pixel of em size.
+    bw::engine::GlyphBitmap probe = font.Rasterize(glyph, 100);
+    if (probe.height == 0) return;
+    int pixelSize = static_cast<int>(std::lround(100.0 * height * kFine / probe.height));
+    bw::engine::GlyphBitmap bmp = font.Rasterize(glyph, pixelSize);
+    const int grow = static_cast<int>(std::lround(bold * kFine));
+    const int w = bmp.width + 2 * grow, h = bmp.height + 2 * grow;
+    std::vector<uint8_t> ink(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    for (int y = 0; y < bmp.height; ++y)
+      for (int x = 0; x < bmp.width; ++x) {
+        if (bmp.pixels[static_cast<size_t>(y * bmp.width + x)] < 128) continue;
+        for (int dy = -grow; dy <= grow; ++dy)
+          for (int dx = -grow; dx <= grow; ++dx)
+            if (dx * dx + dy * dy <= grow * grow)
+              ink[static_cast<size_t>((y + grow + dy) * w + x + grow + dx)] = 1;
+      }
+    // Fine pixel (fx, fy) lands on canvas pixel ((fx + left) / kFine, (fy + top) / kFine).
+    const int left = static_cast<int>(std::lround(centre.x * kFine)) - w / 2;
+    const int top = static_cast<int>(std::lround(centre.y * kFine)) - h / 2;
+    for (int fy = 0; fy < h; ++fy)
+      for (int fx = 0; fx < w; ++fx) {
+        if (!ink[static_cast<size_t>(fy * w + fx)]) continue;
+        if (fx + left < 0 || fy + top < 0) continue;
+        int x = (fx + left) / kFine, y = (fy + top) / kFine;
+        if (x >= size || y >= size) continue;
+        coverage_[static_cast<size_t>(y * size + x)] += 1.0 / (kFine * kFine);
+      }
+  }
+
+  double At(Point p, Point shift = {}) const {
+    int x = static_cast<int>(std::floor(p.x - shift.x)), y = static_cast<int>(std::floor(p.y - shift.y));
+    if (x < 0 || y < 0 || x >= size_ || y >= size_) return 0.0;
+    return coverage_[static_cast<size_t>(y * size_ + x)];
+  }
+
+ private:
+  int size_;
+  std::vector<double> coverage_;
+};
+
+// A gold coin: a dark rim, a raised edge, a recessed face and an embossed "$".
+void Coin(Writer& writer, const bw::engine::Font& font) {
+  constexpr int kSize = 96;
+  const Point centre{kSize / 2.0, kSize / 2.0};
+  SpriteCanvas c(kSize, kSize);
+  auto disc = [&](double r) { return [=](Point p) { return CircleSdf(p, centre, r); }; };
+  auto vertical = [](Rgb top, Rgb bottom, double y0, double y1) {
+    return [=](Point p) { return Mix(top, bottom, Clamp01((p.y - y0) / (y1 - y0))); };
+  };
+  c.Fill(disc(46), Hex("B8660F"));
+  c.Fill(disc(42.5), vertical(Hex("FFE36B"), Hex("F29A18"), 6, 90));
+  c.Fill(disc(34), Hex("D9861A"));
+  c.Fill(disc(31.5), vertical(Hex("FFC93C"), Hex("FFE58A"), 16, 80));
+  GlyphMask dollar(font, U'$', 44.0, 2.0, kSize, {centre.x, centre.y + 0.5});
+  // A light copy just below the dark glyph makes it read as pressed in.
+  const Rgb light = Hex("FFF4C2"), dark = Hex("C47412");
+  c.Cover([&](Point p) { return dollar.At(p, {0, 1.5}); }, [&](Point) { return light; });
+  c.Cover([&](Point p) { return dollar.At(p); }, [&](Point) { return dark; });
+  c.Fill([&](Point p) { return EllipseSdf(p, {30, 24}, {9, 5}); }, Rgb{1, 1, 1}, 0.7);
+  WriteSprite(writer, "Icons/coin", c);
+}
+
+// A cut gem: a dark outline around six facets in shades of blue, and a glint.
+void Diamond(Writer& writer) {
+  constexpr int kSize = 96;
+  SpriteCanvas c(kSize, kSize);
+  // Corners: the table's two ends, the girdle's ends and its two inner points, the tip.
+  const Point tl{27, 14}, tr{69, 14}, gl{5, 38}, gr{91, 38}, il{32, 38}, ir{64, 38}, tip{48, 88};
+  const std::vector<Point> outline{tl, tr, gr, tip, gl};
+  c.Fill([&](Point p) { return PolygonSdf(p, outline) - 2.0; }, Hex("174EA6"));
+  auto inner = [&](Point p) { return PolygonSdf(p, outline) + 2.0; };
+  struct Facet {
+    std::vector<Point> corners;
+    const char* colour;
+  };
+  const Facet facets[] = {
+      {{tl, il, gl}, "8FE6FF"},  {{tl, tr, ir, il}, "C6F4FF"}, {{tr, gr, ir}, "55C6F5"},
+      {{gl, il, tip}, "3AA8EE"}, {{il, ir, tip}, "66CCFF"},    {{ir, gr, tip}, "1E84DD"},
+  };
+  for (const Facet& f : facets)
+    c.Fill([&](Point p) { return std::max(PolygonSdf(p, f.corners), inner(p)); }, Hex(f.colour));
+  // A four-pointed glint on the table.
+  const std::vector<Point> glint{{36, 15}, {38.5, 21.5}, {45, 24}, {38.5, 26.5},
+                                 {36, 33}, {33.5, 26.5}, {27, 24}, {33.5, 21.5}};
+  c.Fill([&](Point p) { return PolygonSdf(p, glint); }, Rgb{1, 1, 1}, 0.95);
+  WriteSprite(writer, "Icons/diamond", c);
+}
+
+// A chubby five-pointed star with rounded tips, each arm lit on one side.
+void Star(Writer& writer) {
+  constexpr int kSize = 96;
+  constexpr double kRound = 5.0;
+  const Point centre{48, 51};
+  SpriteCanvas c(kSize, kSize);
+  std::vector<Point> corners;
+  for (int i = 0; i < 10; ++i) {
+    double r = i % 2 == 0 ? 44.0 - kRound : 21.0 - kRound * 0.4;
+    double a = (-90.0 + 36.0 * i) * std::numbers::pi / 180.0;
+    corners.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+  }
+  auto star = [&](double grow) { return [&, grow](Point p) { return PolygonSdf(p, corners) - grow; }; };
+  c.Fill(star(kRound), Hex("D9700A"));
+  auto face = star(kRound - 4.0);
+  const Rgb top = Hex("FFE566"), bottom = Hex("FFB21E");
+  c.Fill(face, [&](Point p) { return Mix(top, bottom, Clamp01((p.y - 10) / 80)); });
+  // The clockwise half of every arm is in shade, so the star reads as bevelled.
+  for (size_t i = 0; i < 10; i += 2) {
+    std::vector<Point> half{centre, corners[i], corners[(i + 1) % 10]};
+    c.Fill([&](Point p) { return std::max(PolygonSdf(p, half), face(p)); }, Hex("F08C00"), 0.35);
+  }
+  c.Fill([&](Point p) { return EllipseSdf(p, {36, 32}, {6, 4}); }, Rgb{1, 1, 1}, 0.75);
+  WriteSprite(writer, "Icons/star", c);
+}
+
+}  // namespace
+
+bool WriteUiSprites(Writer& writer, const std::filesystem::path& fontFile) {
+  Panel(writer);
+  PanelShadow(writer);
+  Button(writer);
+  Diamond(writer);
+  Star(writer);
+  std::optional<std::string> bytes = bw::engine::Resources::ReadFile(fontFile);
+  std::shared_ptr<const bw::engine::Font> font =
+      bytes ? bw::engine::Font::FromBytes(std::move(*bytes), fontFile.string()) : nullptr;
+  if (!font || !font->HasGlyph(U'$')) {
+    std::cerr << "beltworks-content: no \"$\" for the coin in " << fontFile.string() << "\n";
+    return false;
+  }
+  Coin(writer, *font);
+  return true;
+}
+
+}  // namespace content

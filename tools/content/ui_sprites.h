@@ -1,0 +1,18 @@
+// The UI sprites under "Atlas/": rounded panels and a button with their
+// 9-slice borders ("Atlas/Common/...") and the currency icons
+// ("Atlas/Icons/coin", "diamond", "star"), painted by our own code. Panels and
+// the button are near-white so an Image's colour tints them; the icons keep
+// their own colours. One sprite pixel is one canvas unit of the 750-wide screen.
+#pragma once
+
+#include <filesystem>
+
+#include "content_json.h"
+
+namespace content {
+
+// fontFile: the font the coin's "$" is cut from. False (with a log line) when
+// it cannot be read; the coin is then not written.
+bool WriteUiSprites(Writer& writer, const std::filesystem::path& fontFile);
+
+}  // namespace content
