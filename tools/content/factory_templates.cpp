@@ -340,23 +340,32 @@ Json ThemeTemplate(const Theme& t, int productSet) {
   std::string accent = IsColor(t.accent) ? t.accent : "#E4572E";
   std::string belt = IsColor(t.belt) ? t.belt : "#3B4C6B";
   Json theme = Node("Theme");
-  Add(theme, Shape("Ground", "plane", {-10, -0.01, 30}, {160, 1, 180}, Mix(main, "#6B8E4E", 0.55)));
+  const Mood& m = t.mood;
+  AddComponent(theme, {{"type", "RenderEnvironment"},
+                       {"towardSun", Arr({m.towardSun[0], m.towardSun[1], m.towardSun[2]})},
+                       {"sun", m.sun},
+                       {"sky", m.sky},
+                       {"ground", m.ground},
+                       {"shadowStrength", Num(m.shadowStrength)}});
+  auto floor = [&](const std::string& c) { return m.floorMix > 0 ? Mix(c, m.floorTint, m.floorMix) : c; };
+  Add(theme, Shape("Ground", "plane", {-10, -0.01, 30}, {160, 1, 180}, floor(Mix(main, "#6B8E4E", 0.55))));
   // The hall's floor: large tiles in two light shades of the factory's colour.
-  std::string tiles[2] = {Mix(main, "#FFFFFF", 0.62), Mix(main, "#FFFFFF", 0.5)};
+  std::string tiles[2] = {floor(Mix(main, "#FFFFFF", 0.62)), floor(Mix(main, "#FFFFFF", 0.5))};
   for (int i = 0; i < 7; ++i)
     for (int j = 0; j < 7; ++j) {
       double x = kHall[0] + 5 + 10 * i, z = kHall[2] + 5 + 10 * j;
       if (z + 5 > kHall[3] + 0.01) continue;
       Add(theme, Shape("Tile", "plane", {x, 0, z}, {10, 1, 10}, tiles[(i + j) % 2]));
     }
-  // The hall's outer walls, low enough to see over.
-  const double wallY = 1.25;
-  Add(theme, Solid(Shape("WallS", "box", {(kHall[0] + kHall[1]) / 2, wallY, kHall[2]},
-                         {kHall[1] - kHall[0], 2.5, 0.5}, main)));
-  Add(theme, Solid(Shape("WallW", "box", {kHall[0], wallY, (kHall[2] + kHall[3]) / 2},
-                         {0.5, 2.5, kHall[3] - kHall[2]}, main)));
-  Add(theme, Solid(Shape("WallE", "box", {kHall[1], wallY, (kHall[2] + kHall[3]) / 2},
-                         {0.5, 2.5, kHall[3] - kHall[2]}, main)));
+  // The hall's outer walls, low enough to see over; a neon mood runs a strip along their tops.
+  bool neon = IsColor(m.neon);
+  auto wall = [&](std::string_view name, double x, double z, double sizeX, double sizeZ) {
+    Add(theme, Solid(Shape(name, "box", {x, 1.25, z}, {sizeX, 2.5, sizeZ}, main)));
+    if (neon) Add(theme, Shape("Neon", "box", {x, 2.52, z}, {sizeX - 0.3, 0.04, sizeZ - 0.3}, m.neon));
+  };
+  wall("WallS", (kHall[0] + kHall[1]) / 2, kHall[2], kHall[1] - kHall[0], 0.5);
+  wall("WallW", kHall[0], (kHall[2] + kHall[3]) / 2, 0.5, kHall[3] - kHall[2]);
+  wall("WallE", kHall[1], (kHall[2] + kHall[3]) / 2, 0.5, kHall[3] - kHall[2]);
   for (Vec corner : {Vec{kHall[0], 0, kHall[2]}, Vec{kHall[1], 0, kHall[2]}, Vec{kHall[0], 0, kHall[3]},
                      Vec{kHall[1], 0, kHall[3]}})
     Add(theme, Solid(Shape("Pillar", "box", {corner.x, 1.6, corner.z}, {1.2, 3.2, 1.2}, accent)));
@@ -368,9 +377,10 @@ Json ThemeTemplate(const Theme& t, int productSet) {
     Add(plant, Shape("Top", "sphere", {0.2, 2.2, 0.1}, {0.9, 0.9, 0.9}, "#66BB6A"));
     Add(theme, plant);
   }
-  // Walkways between the machines, in the accent colour.
-  Add(theme, Shape("Walk_1", "box", {-7, 0.01, 3.2}, {22, 0.02, 1.2}, Mix(accent, "#FFFFFF", 0.35)));
-  Add(theme, Shape("Walk_2", "box", {-22, 0.01, 35}, {1.2, 0.02, 30}, Mix(accent, "#FFFFFF", 0.35)));
+  // Walkways between the machines, in the accent colour unless they are neon.
+  std::string walk = neon ? m.neon : Mix(accent, "#FFFFFF", 0.35);
+  Add(theme, Shape("Walk_1", "box", {-7, 0.01, 3.2}, {22, 0.02, 1.2}, walk));
+  Add(theme, Shape("Walk_2", "box", {-22, 0.01, 35}, {1.2, 0.02, 30}, walk));
   // Plinths under each belt section, in the belt colour.
   for (int s = 0; s < 3; ++s) {
     Vec a = kCorners[s], b = kCorners[s + 1];
@@ -381,7 +391,7 @@ Json ThemeTemplate(const Theme& t, int productSet) {
   }
   // The back wall with the worker's door and the truck gate in it; the doorways stay walkable.
   for (auto [from, to] : {std::pair{kHall[0], -30.2}, std::pair{-25.0, -19.8}, std::pair{-16.2, kHall[1]}})
-    Add(theme, Solid(Shape("WallN", "box", {(from + to) / 2, 1.25, kHall[3]}, {to - from, 2.5, 0.5}, main)));
+    wall("WallN", (from + to) / 2, kHall[3], to - from, 0.5);
   // The factory's sign beside the arm.
   Add(theme, Shape("SignPost", "cylinder", {6.5, 1.5, -4}, {0.25, 3, 0.25}, "#5A616B"));
   Add(theme, Shape("SignBoard", "box", {6.5, 3.3, -4}, {3.4, 1.4, 0.2}, accent, {0, 35, 0}));

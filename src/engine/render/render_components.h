@@ -1,5 +1,5 @@
 // Registers the render module's components with the object templates
-// ("MeshRenderer"). Called once at start-up; calling it again does no harm.
+// ("MeshRenderer", "RenderEnvironment"). Called once at start-up; calling it again does no harm.
 #pragma once
 
 namespace bw::engine {

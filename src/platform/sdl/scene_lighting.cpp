@@ -37,6 +37,14 @@ bool SlabSegment(const engine::Ray& ray, float floor, float ceiling, Vector3& en
 
 }  // namespace
 
+void ApplyRenderSettings(const engine::RenderSettings& settings, SceneLighting& lighting) {
+  lighting.towardSun = settings.towardSun;
+  lighting.sun = settings.sun;
+  lighting.sky = settings.sky;
+  lighting.ground = settings.ground;
+  lighting.shadowStrength = settings.shadowStrength;
+}
+
 Matrix4x4 FitShadowProjection(const engine::Camera& camera, const SceneLighting& lighting, int mapSize) {
   // The sun's view: looking along -towardSun, any up that is not parallel.
   Vector3 forward = -lighting.towardSun.normalized();

@@ -1,10 +1,12 @@
-// The one sun and the ambient light every lit surface gets, and the fit of the
-// sun's shadow map to what a camera shows. Pure arithmetic, no GL.
+// The one sun and the ambient light every lit surface gets, taken from the
+// engine's render settings, and the fit of the sun's shadow map to what a
+// camera shows. Pure arithmetic, no GL.
 #pragma once
 
 #include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/vector3.h"
+#include "engine/render/render_settings.h"
 
 namespace bw::engine {
 class Camera;
@@ -13,21 +15,22 @@ class Camera;
 namespace bw::platform {
 
 struct SceneLighting {
-  // Toward the sun: high and from the upper left of the picture under the
-  // factory camera (which looks toward -x and -z), so shadows fall to the
-  // lower right where they can be seen, and the top, the left face and the
-  // right face of a box read as three shades.
-  engine::Vector3 towardSun = engine::Vector3{0.3f, 1.0f, -0.55f}.normalized();
-  engine::Color sun{0.55f, 0.52f, 0.47f};
-  // Ambient from above and from below, blended by the face's slope.
-  engine::Color sky{0.56f, 0.58f, 0.64f};
-  engine::Color ground{0.36f, 0.34f, 0.33f};
+  // The sun and the ambient from above and below, as the engine's render
+  // settings give them (see there); the defaults are theirs.
+  engine::Vector3 towardSun = engine::RenderSettings{}.towardSun;
+  engine::Color sun = engine::RenderSettings{}.sun;
+  engine::Color sky = engine::RenderSettings{}.sky;
+  engine::Color ground = engine::RenderSettings{}.ground;
   // How much of the sunlight a shadow takes away (0: no shadows).
-  float shadowStrength = 0.6f;
+  float shadowStrength = engine::RenderSettings{}.shadowStrength;
   // The heights between which the shadow map covers the camera's view.
   float shadowFloor = -0.5f;
   float shadowCeiling = 8.0f;
 };
+
+// Takes the sun, ambient and shadow strength of the settings; the shadow
+// slab's heights stay the renderer's own.
+void ApplyRenderSettings(const engine::RenderSettings& settings, SceneLighting& lighting);
 
 // World space to the sun's clip space, covering the part of the slab between
 // the lighting's floor and ceiling that the camera sees, snapped to whole

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <cstdlib>
+#include <cstring>
+static bool Skip(const char* k){const char* e=getenv("BW_SKIP");return e&&strstr(e,k);}
 
 #include "engine/camera/camera.h"
 #include "engine/render/mesh.h"
@@ -122,6 +125,7 @@ bool SceneRenderer::Init() {
 void SceneRenderer::Render(const engine::Scene& scene, FrameTarget& target, const engine::UiDrawList* ui) {
   ++frame_;
   stats_ = {};
+  ApplyRenderSettings(engine::RenderSettings::Current(), lighting_);
   if (ui) ui_.Prepare(*ui, textures_);
   cameras_.clear();
   for (const Camera* c : Camera::AllCameras())
@@ -142,7 +146,7 @@ void SceneRenderer::Render(const engine::Scene& scene, FrameTarget& target, cons
     state->seen = frame_;
     RenderCamera(scene, *cameras_[i], *state, target, i == 0, ui != nullptr);
   }
-  if (ui) {
+  if (ui && !Skip("screen")) {
     int draws = ui_.DrawScreen(cameras_, unlit_, unlitViewProjection_, unlitUvTransform_, target.box());
     stats_.uiDraws += draws;
     stats_.drawCalls += draws;
@@ -188,9 +192,9 @@ void SceneRenderer::RenderCamera(const engine::Scene& scene, const Camera& camer
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
-  DrawOpaque(state);
-  DrawTransparent(state);
-  if (withUi) {
+  if(!Skip("opaque"))DrawOpaque(state);
+  if(!Skip("transp"))DrawTransparent(state);
+  if (withUi && !Skip("world")) {
     int draws = ui_.DrawWorld(camera.cullingMask(), viewProjection_, unlit_, unlitViewProjection_,
                               unlitUvTransform_, target.box());
     stats_.uiDraws += draws;
@@ -219,6 +223,7 @@ void SceneRenderer::CollectOpaque(CameraState& state) {
       state.mergedChanged = true;
     }
   if (state.mergedChanged) SortMerged(state);
+  if(Skip("merged")) state.mergedOrder.clear();
 
   std::sort(moving_.begin(), moving_.end(), [](const RenderItem* a, const RenderItem* b) {
     if (a->material.id() != b->material.id()) return a->material.id() < b->material.id();
@@ -254,7 +259,7 @@ void SceneRenderer::SortMerged(CameraState& state) {
 void SceneRenderer::CollectTransparent(const CameraState& state, const ViewBasis& view) {
   transparentRuns_.clear();
   colorVertices_.clear();
-  if (lighting_.shadowStrength > 0.0f) {
+  if (lighting_.shadowStrength > 0.0f && !Skip("blob")) {
     blobs_.Build(moving_, lighting_, colorVertices_);
     if (!colorVertices_.empty())
       transparentRuns_.push_back(
@@ -317,6 +322,7 @@ void SceneRenderer::BeginShadowPass(const ShadowTarget& target, const Matrix4x4&
 void SceneRenderer::DrawShadows(CameraState& state, const Camera& camera) {
   shadowsOn_ =
       lighting_.shadowStrength > 0.0f && !state.merged.empty() && state.stillShadow.Ensure(kShadowMapSize);
+  if(Skip("shadow")) shadowsOn_=false;
   if (!shadowsOn_) return;
   Matrix4x4 light = FitShadowProjection(camera, lighting_, kShadowMapSize);
   state.shadowMatrix = ClipToTexture() * light;
@@ -382,7 +388,7 @@ void SceneRenderer::DrawOpaque(const CameraState& state) {
   // Near to far as well as we cheaply know it: what moves rides on top of the
   // still meshes, and among those the flat floor comes last, so the depth test
   // turns away its hidden pixels before software GL shades them.
-  for (const Run& run : opaqueRuns_) {
+  if(!Skip("inst")) for (const Run& run : opaqueRuns_) {
     BindMaterial(run.material, UseLit(state, run.material), false);
     DrawMeshRun(run);
     ++stats_.instancedDraws;
