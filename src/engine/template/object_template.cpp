@@ -77,13 +77,14 @@ void ReadNodeProperties(const json& j, TemplateNode& node, const ParseContext& c
 }
 
 // merge: the list overrides a copied template, so a type already present takes
-// the new fields instead of being added again.
-void ReadComponents(const json& list, TemplateNode& node, const ParseContext& ctx, bool merge) {
+// the new fields instead of being added again. The fields are moved out of the
+// parsed text's tree, which is dropped after parsing.
+void ReadComponents(json& list, TemplateNode& node, const ParseContext& ctx, bool merge) {
   if (!list.is_array()) {
     Warn(ctx, node, "\"components\" is not a list");
     return;
   }
-  for (const json& item : list) {
+  for (json& item : list) {
     auto type = item.is_object() ? item.find("type") : item.end();
     if (!item.is_object() || type == item.end() || !type->is_string()) {
       Warn(ctx, node, "a component has no \"type\"");
@@ -92,20 +93,20 @@ void ReadComponents(const json& list, TemplateNode& node, const ParseContext& ct
     TemplateComponentData data;
     data.type = type->get<std::string>();
     data.source = ctx.source;
-    data.fields = item;
+    data.fields = std::move(item);
     data.fields.erase("type");
     std::optional<bool> enabled;
-    if (auto it = item.find("enabled"); it != item.end()) {
+    if (auto it = data.fields.find("enabled"); it != data.fields.end()) {
       if (it->is_boolean())
         enabled = it->get<bool>();
       else
         Warn(ctx, node, "\"enabled\" of " + data.type + " is not true or false");
-      data.fields.erase("enabled");
+      data.fields.erase(it);
     }
     auto existing = std::find_if(node.components.begin(), node.components.end(),
                                  [&](const TemplateComponentData& c) { return c.type == data.type; });
     if (merge && existing != node.components.end()) {
-      for (auto& [key, value] : data.fields.items()) existing->fields[key] = value;
+      for (auto& [key, value] : data.fields.items()) existing->fields[key] = std::move(value);
       if (enabled) existing->enabled = *enabled;
       continue;
     }
@@ -123,7 +124,7 @@ std::shared_ptr<const ObjectTemplate> LoadNested(std::string_view path, const Pa
   return Resources::Load<ObjectTemplate>(path);
 }
 
-bool ReadNode(const json& j, TemplateNode& node, const ParseContext& ctx) {
+bool ReadNode(json& j, TemplateNode& node, const ParseContext& ctx) {
   if (!j.is_object()) {
     Debug::LogWarning(ctx.label + ": a child of \"" + node.name + "\" is not an object");
     return false;
@@ -148,7 +149,7 @@ bool ReadNode(const json& j, TemplateNode& node, const ParseContext& ctx) {
     if (!it->is_array()) {
       Warn(ctx, node, "\"children\" is not a list");
     } else {
-      for (const json& c : *it) {
+      for (json& c : *it) {
         TemplateNode child;
         child.name = "GameObject";
         if (ReadNode(c, child, ctx)) node.children.push_back(std::move(child));
