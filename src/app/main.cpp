@@ -1,24 +1,10 @@
-// beltworks: the game, in a window unless --headless.
-#include <iostream>
-
+// beltworks: the game headless, or in a window through beltworks-window.
+#include "app/command_line.h"
 #include "app/headless_main.h"
-#include "app/options.h"
-#include "app/window_main.h"
+#include "app/window_executable.h"
 
 int main(int argc, char** argv) {
-  std::string error;
-  std::optional<bw::app::Options> options = bw::app::ParseOptions(argc, argv, error);
-  if (!options) {
-    std::cerr << "beltworks: " << error << "\n\n" << bw::app::UsageText();
-    return 2;
-  }
-  if (options->help) {
-    std::cout << bw::app::UsageText();
-    return 0;
-  }
-  if (options->version) {
-    std::cout << "beltworks " BW_VERSION "\n";
-    return 0;
-  }
-  return options->headless ? bw::app::RunHeadless(*options) : bw::app::RunWindowed(*options);
+  return bw::app::RunCommandLine(argc, argv, [argv](const bw::app::Options& options) {
+    return options.headless ? bw::app::RunHeadless(options) : bw::app::ExecWindowExecutable(argv);
+  });
 }

@@ -1,5 +1,4 @@
 #include "app/commands.h"
-#include "platform/sdl/window_runner.h"
 
 namespace bw::app {
 
@@ -10,13 +9,13 @@ void Screenshot(Console& c, Console::Args args) {
     c.Error("usage: screenshot FILE.png");
     return;
   }
-  platform::WindowRunner* runner = platform::WindowRunner::Active();
-  if (!runner) {
+  FrameDriver& driver = c.driver();
+  if (!driver.Draws()) {
     c.Error(
         "screenshot needs the renderer: run without --headless (SDL_VIDEODRIVER=offscreen needs no display)");
     return;
   }
-  if (!runner->SaveScreenshot(args[0])) {
+  if (!driver.SaveScreenshot(args[0])) {
     c.Error("cannot write " + args[0]);
     return;
   }
