@@ -1,13 +1,16 @@
 #include "platform/sdl/mixer_audio_backend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
 #include <string>
 
 #include "engine/log/debug.h"
+
+// Only the in-memory decoder; its implementation comes with the header.
+#define STB_VORBIS_NO_STDIO
+#include <stb_vorbis.h>
 
 namespace bw::platform {
 
@@ -17,40 +20,43 @@ using engine::Debug;
 
 namespace {
 
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-// PCM clips hold bare samples; the mixer converts from a WAV file, so give it one.
-std::vector<uint8_t> WavFile(const AudioClip& clip) {
-  const std::vector<uint8_t>& samples = clip.data();
-  auto channels = static_cast<uint16_t>(clip.channels());
-  auto bits = static_cast<uint16_t>(clip.bitsPerSample());
-  auto rate = static_cast<uint32_t>(clip.frequency());
-  std::vector<uint8_t> out;
-  out.reserve(44 + samples.size());
-  out.insert(out.end(), {'R', 'I', 'F', 'F'});
-  Put32(out, static_cast<uint32_t>(36 + samples.size()));
-  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  Put32(out, 16);
-  Put16(out, 1);  // PCM
-  Put16(out, channels);
-  Put32(out, rate);
-  Put32(out, rate * channels * bits / 8);
-  Put16(out, static_cast<uint16_t>(channels * bits / 8));
-  Put16(out, bits);
-  out.insert(out.end(), {'d', 'a', 't', 'a'});
-  Put32(out, static_cast<uint32_t>(samples.size()));
-  out.insert(out.end(), samples.begin(), samples.end());
-  return out;
-}
+constexpr int kFrequency = 44100;
 
 int MixVolume(float volume) {
-  return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+  return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * SDL_MIX_MAXVOLUME + 0.5f);
+}
+
+// Interleaved samples in any of SDL's formats, as 16-bit stereo at `rate`; null
+// with the reason in `error`.
+std::shared_ptr<std::vector<int16_t>> Convert(SDL_AudioFormat format, int channels, int frequency,
+                                              const void* data, size_t bytes, int rate, std::string& error) {
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(format, static_cast<Uint8>(channels), frequency, AUDIO_S16SYS, 2, rate);
+  if (!stream) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  auto samples = std::make_shared<std::vector<int16_t>>();
+  // A put of a whole staging packet or more bypasses SDL's staging buffer, and
+  // a flush with nothing staged keeps back the resampler's tail (1024 frames
+  // at 44100 Hz); putting the last frame on its own leaves it staged, so the
+  // flush pushes everything out.
+  const size_t frame = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+  const size_t head = bytes > frame ? bytes - frame : 0;
+  const auto* in = static_cast<const uint8_t*>(data);
+  bool ok = SDL_AudioStreamPut(stream, in, static_cast<int>(head)) == 0 &&
+            SDL_AudioStreamPut(stream, in + head, static_cast<int>(bytes - head)) == 0 &&
+            SDL_AudioStreamFlush(stream) == 0;
+  if (ok) {
+    samples->resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(int16_t));
+    int got =
+        SDL_AudioStreamGet(stream, samples->data(), static_cast<int>(samples->size() * sizeof(int16_t)));
+    ok = got >= 0;
+    if (ok) samples->resize(static_cast<size_t>(got) / sizeof(int16_t));
+  }
+  if (!ok) error = SDL_GetError();
+  SDL_FreeAudioStream(stream);
+  return ok ? samples : nullptr;
 }
 
 }  // namespace
@@ -60,94 +66,152 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
     Debug::LogWarning(std::string("No sound: ") + SDL_GetError());
     return nullptr;
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Debug::LogWarning(std::string("No sound: ") + Mix_GetError());
+  std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend(0, kFrequency));
+  SDL_AudioSpec want{};
+  want.freq = kFrequency;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &MixerAudioBackend::Mix;
+  want.userdata = backend.get();
+  SDL_AudioSpec got{};
+  SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device == 0) {
+    Debug::LogWarning(std::string("No sound: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_Init(MIX_INIT_OGG);
-  std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
-  backend->channels_.resize(static_cast<size_t>(Mix_AllocateChannels(kChannels)));
+  backend->device_ = device;
+  backend->frequency_ = got.freq;
+  backend->voices_.resize(kChannels);
+  SDL_PauseAudioDevice(device, 0);
   return backend;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-  Mix_HaltChannel(-1);
-  for (auto& [clip, d] : decoded_)
-    if (d.chunk) Mix_FreeChunk(d.chunk);
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
 
-Mix_Chunk* MixerAudioBackend::Chunk(const std::shared_ptr<const AudioClip>& clip) {
+void MixerAudioBackend::Mix(void* backend, uint8_t* stream, int length) {
+  SDL_memset(stream, 0, static_cast<size_t>(length));
+  for (Voice& voice : static_cast<MixerAudioBackend*>(backend)->voices_) {
+    uint8_t* out = stream;
+    size_t left = static_cast<size_t>(length) / sizeof(int16_t);
+    while (voice.samples && left > 0) {
+      const Samples& samples = *voice.samples;
+      size_t count = std::min(samples.size() - voice.position, left);
+      SDL_MixAudioFormat(out, reinterpret_cast<const uint8_t*>(samples.data() + voice.position), AUDIO_S16SYS,
+                         static_cast<Uint32>(count * sizeof(int16_t)), voice.volume);
+      voice.position += count;
+      out += count * sizeof(int16_t);
+      left -= count;
+      if (voice.position < samples.size()) continue;
+      voice.position = 0;
+      if (!voice.loop || samples.empty()) voice.samples = nullptr;
+    }
+  }
+}
+
+std::shared_ptr<const MixerAudioBackend::Samples> MixerAudioBackend::Decode(
+    const std::shared_ptr<const AudioClip>& clip) {
   if (!clip) return nullptr;
   auto [it, inserted] = decoded_.try_emplace(clip.get());
-  if (!inserted) return it->second.chunk;
+  if (!inserted) return it->second.samples;
   it->second.clip = clip;
-  std::vector<uint8_t> wav;
-  const std::vector<uint8_t>* bytes = &clip->data();
+  const std::vector<uint8_t>& bytes = clip->data();
+  std::string error;
   if (clip->encoding() == engine::AudioEncoding::Pcm) {
-    wav = WavFile(*clip);
-    bytes = &wav;
+    it->second.samples = Convert(clip->bitsPerSample() == 8 ? AUDIO_U8 : AUDIO_S16LSB, clip->channels(),
+                                 clip->frequency(), bytes.data(), bytes.size(), frequency_, error);
+  } else {
+    int channels = 0, rate = 0;
+    short* pcm = nullptr;
+    int frames =
+        stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &pcm);
+    if (frames < 0 || !pcm)
+      error = "not a readable Ogg Vorbis stream";
+    else
+      it->second.samples = Convert(
+          AUDIO_S16SYS, channels, rate, pcm,
+          static_cast<size_t>(frames) * static_cast<size_t>(channels) * sizeof(int16_t), frequency_, error);
+    std::free(pcm);
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  it->second.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-  if (!it->second.chunk) Debug::LogError("Sound " + clip->name() + " cannot be played: " + Mix_GetError());
-  return it->second.chunk;
+  if (!it->second.samples) Debug::LogError("Sound " + clip->name() + " cannot be played: " + error);
+  return it->second.samples;
 }
 
-int MixerAudioBackend::Start(Mix_Chunk* chunk, bool loop, float volume) {
-  if (!chunk) return -1;
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (channel < 0) {
-    // Every channel busy: double them rather than drop the sound.
-    channels_.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(channels_.size()) * 2)));
-    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+int MixerAudioBackend::Start(std::shared_ptr<const Samples> samples, bool loop, float volume) {
+  if (!samples) return -1;
+  auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.samples; });
+  if (free == voices_.end()) {
+    // Every voice busy: double them rather than drop the sound.
+    size_t busy = voices_.size();
+    voices_.resize(std::max<size_t>(busy * 2, 1));
+    free = voices_.begin() + static_cast<std::ptrdiff_t>(busy);
   }
-  if (channel < 0 || static_cast<size_t>(channel) >= channels_.size()) return -1;
-  Mix_Volume(channel, MixVolume(volume));
-  return channel;
+  *free = {std::move(samples), 0, loop, MixVolume(volume), 0, false};
+  return static_cast<int>(free - voices_.begin());
 }
 
-bool MixerAudioBackend::Owns(int channel, AudioSourceId source, bool own) const {
-  return channel >= 0 && static_cast<size_t>(channel) < channels_.size() &&
-         channels_[static_cast<size_t>(channel)].source == source &&
-         channels_[static_cast<size_t>(channel)].own == own;
+bool MixerAudioBackend::Owns(int voice, AudioSourceId source, bool own) const {
+  return voice >= 0 && static_cast<size_t>(voice) < voices_.size() &&
+         voices_[static_cast<size_t>(voice)].source == source &&
+         voices_[static_cast<size_t>(voice)].own == own;
 }
 
 void MixerAudioBackend::Play(AudioSourceId source, std::shared_ptr<const AudioClip> clip, bool loop,
                              float volume) {
-  if (auto it = ownChannel_.find(source); it != ownChannel_.end()) {
-    if (Owns(it->second, source, true)) Mix_HaltChannel(it->second);
-    ownChannel_.erase(it);
+  std::shared_ptr<const Samples> samples = Decode(clip);
+  SDL_LockAudioDevice(device_);
+  if (auto it = ownVoice_.find(source); it != ownVoice_.end()) {
+    if (Owns(it->second, source, true)) voices_[static_cast<size_t>(it->second)].samples = nullptr;
+    ownVoice_.erase(it);
   }
-  int channel = Start(Chunk(clip), loop, volume);
-  if (channel < 0) return;
-  channels_[static_cast<size_t>(channel)] = {source, true};
-  ownChannel_[source] = channel;
+  int voice = Start(std::move(samples), loop, volume);
+  if (voice >= 0) {
+    voices_[static_cast<size_t>(voice)].source = source;
+    voices_[static_cast<size_t>(voice)].own = true;
+    ownVoice_[source] = voice;
+  }
+  SDL_UnlockAudioDevice(device_);
 }
 
 void MixerAudioBackend::PlayOneShot(AudioSourceId source, std::shared_ptr<const AudioClip> clip,
                                     float volume) {
-  int channel = Start(Chunk(clip), false, volume);
-  if (channel >= 0) channels_[static_cast<size_t>(channel)] = {source, false};
+  std::shared_ptr<const Samples> samples = Decode(clip);
+  SDL_LockAudioDevice(device_);
+  int voice = Start(std::move(samples), false, volume);
+  if (voice >= 0) voices_[static_cast<size_t>(voice)].source = source;
+  SDL_UnlockAudioDevice(device_);
 }
 
 void MixerAudioBackend::Stop(AudioSourceId source) {
-  for (size_t i = 0; i < channels_.size(); ++i)
-    if (channels_[i].source == source) {
-      Mix_HaltChannel(static_cast<int>(i));
-      channels_[i] = {};
-    }
-  ownChannel_.erase(source);
+  SDL_LockAudioDevice(device_);
+  for (Voice& voice : voices_)
+    if (voice.source == source) voice = {};
+  ownVoice_.erase(source);
+  SDL_UnlockAudioDevice(device_);
 }
 
 void MixerAudioBackend::SetVolume(AudioSourceId source, float volume) {
-  if (auto it = ownChannel_.find(source); it != ownChannel_.end() && Owns(it->second, source, true))
-    Mix_Volume(it->second, MixVolume(volume));
+  SDL_LockAudioDevice(device_);
+  if (auto it = ownVoice_.find(source); it != ownVoice_.end() && Owns(it->second, source, true))
+    voices_[static_cast<size_t>(it->second)].volume = MixVolume(volume);
+  SDL_UnlockAudioDevice(device_);
 }
 
 bool MixerAudioBackend::IsPlaying(AudioSourceId source) const {
-  auto it = ownChannel_.find(source);
-  return it != ownChannel_.end() && Owns(it->second, source, true) && Mix_Playing(it->second) != 0;
+  SDL_LockAudioDevice(device_);
+  auto it = ownVoice_.find(source);
+  bool playing = it != ownVoice_.end() && Owns(it->second, source, true) &&
+                 voices_[static_cast<size_t>(it->second)].samples != nullptr;
+  SDL_UnlockAudioDevice(device_);
+  return playing;
+}
+
+double MixerAudioBackend::DecodedSeconds(const std::shared_ptr<const AudioClip>& clip) {
+  std::shared_ptr<const Samples> samples = Decode(clip);
+  return samples ? static_cast<double>(samples->size() / 2) / frequency_ : 0.0;
 }
 
 }  // namespace bw::platform

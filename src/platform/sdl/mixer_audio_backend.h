@@ -1,16 +1,18 @@
-// The engine's audio backend on SDL2_mixer: each clip is decoded once into a
-// mixer chunk (WAV samples, or the Ogg Vorbis file), each play takes a free
-// mixer channel, and a source owns the channels it started so that it can
-// stop them and ask after its own sound.
+// The engine's audio backend on SDL's sound device, mixed here: each clip is
+// decoded once into 16-bit stereo at the device's rate (WAV samples converted
+// by SDL, Ogg Vorbis decoded by stb_vorbis), each play takes a free voice, and
+// a source owns the voices it started so that it can stop them and ask after
+// its own sound. Mixing our few voices ourselves spares the window executable
+// SDL2_mixer and the codec libraries it loads (some 35 libraries: 3 MiB of
+// memory and a tenth of the start-up).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
-
-struct Mix_Chunk;
 
 namespace bw::platform {
 
@@ -33,25 +35,38 @@ class MixerAudioBackend : public engine::AudioBackend {
   void SetVolume(engine::AudioSourceId source, float volume) override;
   bool IsPlaying(engine::AudioSourceId source) const override;
 
+  // Seconds of the clip as the device plays it (decoding it now if it was not
+  // yet); 0 when it cannot be decoded. Tells whether a clip was decoded whole.
+  double DecodedSeconds(const std::shared_ptr<const engine::AudioClip>& clip);
+
  private:
-  struct Channel {
+  using Samples = std::vector<int16_t>;  // interleaved stereo frames at the device's rate
+  struct Voice {
+    std::shared_ptr<const Samples> samples;  // null: silent, free for the next play
+    size_t position = 0;                     // in samples
+    bool loop = false;
+    int volume = 0;  // SDL's mixing volume, 0-128
     engine::AudioSourceId source = 0;
     bool own = false;  // the source's own sound, not a one-shot
   };
   struct Decoded {
     std::shared_ptr<const engine::AudioClip> clip;
-    Mix_Chunk* chunk = nullptr;  // null: the clip could not be decoded (logged once)
+    std::shared_ptr<const Samples> samples;  // null: the clip could not be decoded (logged once)
   };
 
-  MixerAudioBackend() = default;
-  Mix_Chunk* Chunk(const std::shared_ptr<const engine::AudioClip>& clip);
-  // The channel the chunk plays on, or -1.
-  int Start(Mix_Chunk* chunk, bool loop, float volume);
-  bool Owns(int channel, engine::AudioSourceId source, bool own) const;
+  MixerAudioBackend(uint32_t device, int frequency) : device_(device), frequency_(frequency) {}
+  // Runs on SDL's audio thread with the device locked.
+  static void Mix(void* backend, uint8_t* stream, int length);
+  std::shared_ptr<const Samples> Decode(const std::shared_ptr<const engine::AudioClip>& clip);
+  // The voice the samples play on, or -1. The device must be locked.
+  int Start(std::shared_ptr<const Samples> samples, bool loop, float volume);
+  bool Owns(int voice, engine::AudioSourceId source, bool own) const;
 
+  uint32_t device_;
+  int frequency_;
   std::unordered_map<const engine::AudioClip*, Decoded> decoded_;
-  std::vector<Channel> channels_;
-  std::unordered_map<engine::AudioSourceId, int> ownChannel_;
+  std::vector<Voice> voices_;
+  std::unordered_map<engine::AudioSourceId, int> ownVoice_;
 };
 
 }  // namespace bw::platform

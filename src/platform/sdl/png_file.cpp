@@ -1,7 +1,14 @@
 #include "platform/sdl/png_file.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+// stb instead of SDL2_image: the window executable then loads none of the
+// image codec libraries SDL2_image brings (JPEG, TIFF, WebP and theirs).
+#define STBI_ONLY_PNG
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
 
 #include <cstring>
 
@@ -14,29 +21,17 @@ uint32_t RgbaImage::At(int x, int y) const {
 }
 
 bool ReadPng(const std::string& path, RgbaImage& image, std::string& error) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) {
-    error = IMG_GetError();
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  if (!pixels) {
+    error = stbi_failure_reason();
     return false;
   }
-  // ABGR8888 is R, G, B, A in memory order on little-endian machines; the
-  // RGBA32 alias picks the right one on either.
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    error = SDL_GetError();
-    return false;
-  }
-  image.width = rgba->w;
-  image.height = rgba->h;
-  image.pixels.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&image.pixels[static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4],
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  image.width = width;
+  image.height = height;
+  const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  image.pixels.assign(pixels, pixels + size);
+  stbi_image_free(pixels);
   return true;
 }
 
@@ -46,17 +41,8 @@ bool WritePng(const std::string& path, const RgbaImage& image, std::string& erro
     error = "empty image";
     return false;
   }
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width, image.height,
-                                         32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    error = SDL_GetError();
-    return false;
-  }
-  int result = IMG_SavePNG(surface, path.c_str());
-  SDL_FreeSurface(surface);
-  if (result != 0) {
-    error = IMG_GetError();
+  if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
+    error = "cannot write the file";
     return false;
   }
   return true;

@@ -1,4 +1,4 @@
-// PNG files through SDL2_image: decoding sprites and textures, and writing
+// PNG files through stb_image: decoding sprites and textures, and writing
 // screenshots. Pixels are RGBA, 8 bits a channel, rows from the top.
 #pragma once
 
