@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <cstdlib>
-#include <cstring>
-static bool Skip(const char* k){const char* e=getenv("BW_SKIP");return e&&strstr(e,k);}
 
 #include "engine/camera/camera.h"
 #include "engine/render/mesh.h"
@@ -146,7 +143,7 @@ void SceneRenderer::Render(const engine::Scene& scene, FrameTarget& target, cons
     state->seen = frame_;
     RenderCamera(scene, *cameras_[i], *state, target, i == 0, ui != nullptr);
   }
-  if (ui && !Skip("screen")) {
+  if (ui) {
     int draws = ui_.DrawScreen(cameras_, unlit_, unlitViewProjection_, unlitUvTransform_, target.box());
     stats_.uiDraws += draws;
     stats_.drawCalls += draws;
@@ -192,9 +189,9 @@ void SceneRenderer::RenderCamera(const engine::Scene& scene, const Camera& camer
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
-  if(!Skip("opaque"))DrawOpaque(state);
-  if(!Skip("transp"))DrawTransparent(state);
-  if (withUi && !Skip("world")) {
+  DrawOpaque(state);
+  DrawTransparent(state);
+  if (withUi) {
     int draws = ui_.DrawWorld(camera.cullingMask(), viewProjection_, unlit_, unlitViewProjection_,
                               unlitUvTransform_, target.box());
     stats_.uiDraws += draws;
@@ -223,7 +220,6 @@ void SceneRenderer::CollectOpaque(CameraState& state) {
       state.mergedChanged = true;
     }
   if (state.mergedChanged) SortMerged(state);
-  if(Skip("merged")) state.mergedOrder.clear();
 
   std::sort(moving_.begin(), moving_.end(), [](const RenderItem* a, const RenderItem* b) {
     if (a->material.id() != b->material.id()) return a->material.id() < b->material.id();
@@ -259,7 +255,7 @@ void SceneRenderer::SortMerged(CameraState& state) {
 void SceneRenderer::CollectTransparent(const CameraState& state, const ViewBasis& view) {
   transparentRuns_.clear();
   colorVertices_.clear();
-  if (lighting_.shadowStrength > 0.0f && !Skip("blob")) {
+  if (lighting_.shadowStrength > 0.0f) {
     blobs_.Build(moving_, lighting_, colorVertices_);
     if (!colorVertices_.empty())
       transparentRuns_.push_back(
@@ -322,7 +318,6 @@ void SceneRenderer::BeginShadowPass(const ShadowTarget& target, const Matrix4x4&
 void SceneRenderer::DrawShadows(CameraState& state, const Camera& camera) {
   shadowsOn_ =
       lighting_.shadowStrength > 0.0f && !state.merged.empty() && state.stillShadow.Ensure(kShadowMapSize);
-  if(Skip("shadow")) shadowsOn_=false;
   if (!shadowsOn_) return;
   Matrix4x4 light = FitShadowProjection(camera, lighting_, kShadowMapSize);
   state.shadowMatrix = ClipToTexture() * light;
@@ -388,7 +383,7 @@ void SceneRenderer::DrawOpaque(const CameraState& state) {
   // Near to far as well as we cheaply know it: what moves rides on top of the
   // still meshes, and among those the flat floor comes last, so the depth test
   // turns away its hidden pixels before software GL shades them.
-  if(!Skip("inst")) for (const Run& run : opaqueRuns_) {
+  for (const Run& run : opaqueRuns_) {
     BindMaterial(run.material, UseLit(state, run.material), false);
     DrawMeshRun(run);
     ++stats_.instancedDraws;
