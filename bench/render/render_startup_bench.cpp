@@ -4,57 +4,21 @@
 // creation is the store's cost, measured by bench_startup), against a program
 // that only makes a GL context and clears, with the peak resident memory of each.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "spawned_run.h"
 
 namespace {
 
-struct Run {
-  double ms = 0;
-  double rssMib = 0;
-  bool ok = false;
-};
-
-Run Spawn(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  Run run;
-  auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    run.rssMib = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return run;
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using bw::bench::Median;
+using bw::bench::Spawn;
+using bw::bench::SpawnedRun;
 
 void BM_StartToFirstFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -68,9 +32,9 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   Spawn(command);  // makes the save
   for (auto _ : state) {
     state.PauseTiming();
-    Run reference = Spawn({BW_BARE_CONTEXT});
+    SpawnedRun reference = Spawn({BW_BARE_CONTEXT});
     state.ResumeTiming();
-    Run run = Spawn(command);
+    SpawnedRun run = Spawn(command);
     if (!run.ok || !reference.ok) {
       state.SkipWithError("a program failed");
       break;
