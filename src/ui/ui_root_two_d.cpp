@@ -3,9 +3,11 @@
 #include <string_view>
 
 #include "core/local_asset_mgr.h"
+#include "engine/input/input.h"
 #include "engine/log/debug.h"
 #include "engine/scene/game_object.h"
 #include "engine/template/object_template.h"
+#include "ui/window_mgr.h"
 
 namespace bw {
 
@@ -46,6 +48,11 @@ void UIRootTwoD::Awake() {
   modalCanvas = FindDeep(root, "ModalPanel");
   tipCanvas = FindDeep(root, "TipsPanel");
   systemCanvas = FindDeep(root, "SystemPanel");
+}
+
+void UIRootTwoD::Update() {
+  if (instance == this && engine::Input::GetKeyDown(engine::KeyCode::Escape))
+    WindowMgr::Instance().CloseTopPopup();
 }
 
 void UIRootTwoD::OnDestroy() {

@@ -30,6 +30,8 @@ class UIRootTwoD : public engine::Component {
   void SortWindow(engine::Transform* window, WindowType winType);
 
   void Awake() override;
+  // Escape (a phone's back key) closes the pop-up in front.
+  void Update() override;
   void OnDestroy() override;
 };
 

@@ -83,6 +83,19 @@ void WindowMgr::CloseWindow(std::string_view winName) {
   window->DoClose(true);
 }
 
+bool WindowMgr::CloseTopPopup() {
+  for (auto it = openList.rbegin(); it != openList.rend(); ++it) {
+    auto found = allList.find(*it);
+    if (found == allList.end() || !found->second ||
+        found->second->windowInfo()->windowType != WindowType::Modal)
+      continue;
+    // A copy: closing erases the name from the list it lives in.
+    CloseWindow(std::string(*it));
+    return true;
+  }
+  return false;
+}
+
 void WindowMgr::CloseGroupWindow(int group) {
   const std::vector<std::string> open = openList;
   for (const std::string& name : open) {

@@ -50,6 +50,10 @@ class WindowMgr : public Singleton<WindowMgr> {
   void OpenWindow(std::string_view name);
   void CloseWindow(std::string_view winName);
   void CloseGroupWindow(int group);
+  // Closes the pop-up (a Modal window) opened last, the one in front; false
+  // when none is open. The main screen's Normal windows, toasts and the
+  // loading curtain are never closed this way.
+  bool CloseTopPopup();
   // The window of that class, created (hidden) on first request; null when it cannot be.
   BaseWindow* GetWindow(std::string_view name);
   bool IsOpen(std::string_view name) const;

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/mask_item_view.h"
@@ -121,6 +122,45 @@ TEST_F(WindowMgrTest, CloseOnEmptyClosesThroughTheCloseButtonPath) {
   ClickScreen({375, 1250});
   EXPECT_FALSE(a->hasOpen);
   EXPECT_EQ(a->closeCalls, 1);
+  EXPECT_TRUE(mgr.openList.empty());
+}
+
+TEST_F(WindowMgrTest, EscapeClosesThePopupInFrontOnly) {
+  auto pressEscape = [] {
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    RunFrames(1);
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    RunFrames(1);
+  };
+  // A main-screen window, a pop-up and a toast opened after it, then a second pop-up.
+  WriteWindow("AWindow", R"("windowType": "Normal")");
+  WriteWindow("BWindow", R"("windowType": "Modal")");
+  WriteWindow("CWindow", R"("windowType": "Tips")");
+  mgr.OpenWindow<AWindow>();
+  mgr.OpenWindow<BWindow>();
+  mgr.OpenWindow<CWindow>();
+  RunFrames(1);
+  EXPECT_TRUE(AWindow::Instance()->hasOpen) << "a window does not close without the key";
+
+  pressEscape();
+  EXPECT_FALSE(BWindow::Instance()->hasOpen);
+  EXPECT_EQ(mgr.openList, (std::vector<std::string>{"AWindow", "CWindow"}));
+
+  pressEscape();
+  EXPECT_EQ(mgr.openList, (std::vector<std::string>{"AWindow", "CWindow"})) << "no pop-up left to close";
+  EXPECT_FALSE(mgr.CloseTopPopup());
+}
+
+TEST_F(WindowMgrTest, EscapeClosesStackedPopupsNewestFirst) {
+  WriteWindow("AWindow", R"("windowType": "Modal")");
+  WriteWindow("BWindow", R"("windowType": "Modal")");
+  mgr.OpenWindow<AWindow>();
+  mgr.OpenWindow<BWindow>();
+  EXPECT_TRUE(mgr.CloseTopPopup());
+  EXPECT_EQ(mgr.openList, (std::vector<std::string>{"AWindow"}));
+  EXPECT_TRUE(mgr.CloseTopPopup());
   EXPECT_TRUE(mgr.openList.empty());
 }
 
