@@ -143,7 +143,8 @@ std::shared_ptr<const AudioClip> AudioClip::FromOgg(std::string name, std::span<
   for (std::size_t at = bytes.size() - kOggPageHeader + 1; at-- > first;) {
     if (!OggPageSize(bytes, at) || ReadU32(bytes, at + 14) != serial) continue;
     uint64_t granule = ReadU64(bytes, at + 6);
-    if (granule == UINT64_MAX) continue;
+    // Header pages sit at position 0; an unfinished page has none.
+    if (granule == 0 || granule == UINT64_MAX) continue;
     clip->samples_ = static_cast<int64_t>(std::min<uint64_t>(granule, INT64_MAX));
     return clip;
   }

@@ -129,16 +129,24 @@ TEST_F(AudioClipTest, VorbisLengthComesFromTheLastPage) {
 }
 
 TEST_F(AudioClipTest, VorbisWithoutFinalPositionHasNoLength) {
-  std::vector<uint8_t> bytes = SoundBytes()
-                                   .Append(OggPage(7, 0, 0, VorbisIdHeader(1, 22050)))
-                                   .Append(OggPage(7, 1, UINT64_MAX, std::vector<uint8_t>(10, 1)))
-                                   .Take();
-  bytes.resize(bytes.size() - 4);  // the last page is cut off as well
-  auto clip = AudioClip::FromBytes("loop", bytes);
-  ASSERT_NE(clip, nullptr);
-  EXPECT_EQ(clip->samples(), 0);
-  EXPECT_EQ(clip->length(), 0.0f);
-  EXPECT_TRUE(Debug::Contains(LogLevel::Warning, "AudioClip loop: Ogg stream gives no length"));
+  std::vector<uint8_t> cutLastPage = SoundBytes()
+                                         .Append(OggPage(7, 0, 0, VorbisIdHeader(1, 22050)))
+                                         .Append(OggPage(7, 1, UINT64_MAX, std::vector<uint8_t>(10, 1)))
+                                         .Take();
+  cutLastPage.resize(cutLastPage.size() - 4);
+  // Cut behind the header pages, whose position is 0: no audio page is left.
+  std::vector<uint8_t> headersOnly = SoundBytes()
+                                         .Append(OggPage(7, 0, 0, VorbisIdHeader(1, 22050)))
+                                         .Append(OggPage(7, 1, 0, std::vector<uint8_t>(10, 1)))
+                                         .Take();
+  for (const std::vector<uint8_t>& bytes : {cutLastPage, headersOnly}) {
+    Debug::ClearEntries();
+    auto clip = AudioClip::FromBytes("loop", bytes);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples(), 0);
+    EXPECT_EQ(clip->length(), 0.0f);
+    EXPECT_TRUE(Debug::Contains(LogLevel::Warning, "AudioClip loop: Ogg stream gives no length"));
+  }
 }
 
 TEST_F(AudioClipTest, LoadsAFileNamedAfterItsStem) {
