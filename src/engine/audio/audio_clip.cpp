@@ -58,6 +58,10 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& fi
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromBytes(std::string name, std::span<const uint8_t> bytes) {
+  if (bytes.empty()) {
+    LogClipError(name, "the file is empty");
+    return nullptr;
+  }
   if (HasTag(bytes, 0, "RIFF")) return FromWav(std::move(name), bytes);
   if (HasTag(bytes, 0, "OggS")) return FromOgg(std::move(name), bytes);
   LogClipError(name, "neither a WAV nor an Ogg file");

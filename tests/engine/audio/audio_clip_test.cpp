@@ -86,7 +86,7 @@ TEST_F(AudioClipTest, RejectsWhatItCannotPlay) {
     const char* error;
   };
   const Case cases[] = {
-      {"empty", {}, "neither a WAV nor an Ogg file"},
+      {"empty", {}, "the file is empty"},
       {"text", SoundBytes().Tag("hello world").Take(), "neither a WAV nor an Ogg file"},
       {"RIFF but not WAVE", notWave, "RIFF file is not a WAVE"},
       {"float samples", Wav({.format = 3, .bits = 32}), "unsupported WAV format 3"},
