@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "app/console.h"
 #include "app/game_boot.h"
+#include "engine/camera/screen.h"
 #include "engine/log/debug.h"
 #include "engine/scene/application.h"
 #include "engine/time/clock.h"
@@ -31,6 +32,7 @@ class HeadlessDriver : public FrameDriver {
 int RunHeadless(const Options& options) {
   // The manual clock starts at the real time, so saved time stamps stay meaningful.
   platform::HeadlessRunner runner(engine::SystemClock().UtcNowMicros());
+  if (options.width > 0) engine::Screen::SetSize(options.width, options.height);
   if (!BootGame(options)) return 1;
 
   HeadlessDriver driver(runner);

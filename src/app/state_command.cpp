@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "core/battle_mgr.h"
 #include "core/game_state_mgr.h"
+#include "engine/camera/screen.h"
 #include "engine/time/clock.h"
 
 namespace bw::app {
@@ -19,6 +20,8 @@ Json BuildState(Console& c) {
   s["battleState"] = BattleStateName(BattleMgr::Instance().state);
   s["frame"] = c.driver().frames();
   s["clock"] = engine::Clock::Current().UtcNowMicros() / 1000000;
+  // The logical screen that `click` and `drag` count their pixels in.
+  s["screen"] = {engine::Screen::width(), engine::Screen::height()};
   for (const Console::StateWriter& write : c.stateWriters()) write(s);
   return s;
 }

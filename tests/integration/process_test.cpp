@@ -36,10 +36,10 @@ class ProcessTest : public testing::Test {
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
-  RunResult Console(const std::string& commands) {
+  RunResult Console(const std::string& commands, const std::string& flags = "") {
     std::ofstream(dir / "input.txt") << commands;
-    return RunCommand(std::string(BW_EXECUTABLE) + " --headless --console --data-dir " + dir.string() +
-                      " < " + (dir / "input.txt").string());
+    return RunCommand(std::string(BW_EXECUTABLE) + " --headless --console " + flags + " --data-dir " +
+                      dir.string() + " < " + (dir / "input.txt").string());
   }
   std::filesystem::path dir;
 };
@@ -52,6 +52,13 @@ TEST_F(ProcessTest, BootsToMainAndPrintsItsState) {
   EXPECT_NE(r.out.find("\"gameState\":\"Main\""), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"battleState\":\"Game\""), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"frame\":3"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"screen\":[750,1334]"), std::string::npos) << r.out;
+}
+
+TEST_F(ProcessTest, SizeSetsTheLogicalScreenHeadlessToo) {
+  RunResult r = Console("state\nquit\n", "--size 450x800");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.out.find("\"screen\":[450,800]"), std::string::npos) << r.out;
 }
 
 TEST_F(ProcessTest, MalformedCommandsAnswerAnErrorLineAndGoOn) {
