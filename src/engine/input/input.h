@@ -23,6 +23,9 @@ struct Touch {
 class Input {
  public:
   static constexpr int ButtonCount = 3;  // 0 primary, 1 secondary, 2 middle
+  // Fingers from this id up are gestures a platform makes up (the mouse
+  // wheel's pinch): the scene reads them as touches, the UI never presses with them.
+  static constexpr int GestureFingers = 1000;
 
   static Vector2 mousePosition() { return pointer_; }
   // Pointer movement since the previous frame (the drag delta while a button is held).

@@ -199,7 +199,10 @@ bool EventSystem::Tap(GameObject& target) {
 
 void EventSystem::Step() {
   const std::vector<Touch>& touches = Input::touches();
+  bool uiTouches = false;
   for (const Touch& t : touches) {
+    if (t.fingerId >= Input::GestureFingers) continue;
+    uiTouches = true;
     auto it = pointers_.find(t.fingerId);
     const bool known = it != pointers_.end() && it->second.pressed;
     if (!known) {
@@ -223,7 +226,7 @@ void EventSystem::Step() {
       PointerUp(id, d->position);
   }
 
-  if (!touches.empty()) return;
+  if (uiTouches) return;
   const Vector2 mouse = Input::mousePosition();
   const PointerEventData* m = GetPointer(kMousePointerId);
   const bool held = m && m->pressed;

@@ -4,15 +4,16 @@
 // their start distance between steps and lift after a short pause.
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/math/vector2.h"
 
 namespace bw::platform {
 
 class WheelPinch {
  public:
-  // Finger ids far above any real touch's.
-  static constexpr int kFingerA = 1000;
-  static constexpr int kFingerB = 1001;
+  // Gesture fingers: the camera pinches with them, the UI never sees them press.
+  static constexpr int kFingerA = engine::Input::GestureFingers;
+  static constexpr int kFingerB = engine::Input::GestureFingers + 1;
   static constexpr float kRestDistance = 200.0f;  // screen pixels between the fingers
   // A notch should zoom by one size unit: seven of them cross the camera's
   // range (10 to 17), fine enough to pick a view and quick to cross. The

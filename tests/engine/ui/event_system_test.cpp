@@ -152,6 +152,39 @@ TEST_F(EventSystemTest, EventTriggersTakeOnlyTheirKindsAndMasksClipHits) {
   EXPECT_NE(es.Raycast(viewTop + Vector2{0, 25}).gameObject, cell);
 }
 
+TEST_F(EventSystemTest, GestureFingersNeverPressAndLeaveTheMouseItsClicks) {
+  GameObject* canvas = MakeCanvas();
+  int clicks = 0;
+  Button* b = MakeButton("B", canvas, {0, 0}, {100, 100}, clicks);
+  std::vector<std::string> seen;
+  b->gameObject().AddComponent<EventTrigger>()->AddListener(
+      EventTriggerType::PointerDown, [&](PointerEventData&) { seen.push_back("down"); });
+  const Vector2 at = ScreenOf(b->gameObject());
+  Input::Reset();
+  Input::TouchDown(Input::GestureFingers, at);
+  Input::TouchDown(Input::GestureFingers + 1, at + Vector2{200, 0});
+  RunFrames(1);
+  EXPECT_TRUE(seen.empty()) << "a wheel pinch over a button does not press it";
+
+  // The mouse clicks while the made-up fingers rest.
+  Input::BeginFrame();
+  Input::SetPointerPosition(at);
+  Input::SetButton(0, true);
+  RunFrames(1);
+  Input::BeginFrame();
+  Input::SetButton(0, false);
+  RunFrames(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down"}));
+
+  Input::BeginFrame();
+  Input::TouchUp(Input::GestureFingers, at);
+  Input::TouchUp(Input::GestureFingers + 1, at + Vector2{200, 0});
+  RunFrames(1);
+  EXPECT_EQ(clicks, 1);
+  Input::Reset();
+}
+
 TEST_F(EventSystemTest, TapPressesANodeAsAFingerWould) {
   GameObject* canvas = MakeCanvas();
   int clicks = 0;
