@@ -104,13 +104,7 @@ TEST_F(EventSystemTest, FrameInputDrivesTheSamePaths) {
   Input::TouchUp(7, at);  // down and up within one frame
   RunFrames(1);
   EXPECT_EQ(clicks, 1);
-  Input::BeginFrame();
-  Input::SetPointerPosition(at);
-  Input::SetButton(0, true);
-  RunFrames(1);
-  Input::BeginFrame();
-  Input::SetButton(0, false);
-  RunFrames(1);
+  MouseClickFrames(at);
   EXPECT_EQ(clicks, 2);
 }
 
@@ -167,13 +161,7 @@ TEST_F(EventSystemTest, GestureFingersNeverPressAndLeaveTheMouseItsClicks) {
   EXPECT_TRUE(seen.empty()) << "a wheel pinch over a button does not press it";
 
   // The mouse clicks while the made-up fingers rest.
-  Input::BeginFrame();
-  Input::SetPointerPosition(at);
-  Input::SetButton(0, true);
-  RunFrames(1);
-  Input::BeginFrame();
-  Input::SetButton(0, false);
-  RunFrames(1);
+  MouseClickFrames(at);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(seen, (std::vector<std::string>{"down"}));
 

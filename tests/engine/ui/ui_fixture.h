@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/camera/screen.h"
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -77,6 +78,17 @@ class UiFixture : public ::testing::Test {
 
   static void RunFrames(int n) {
     for (int i = 0; i < n; ++i) Scene::Current().RunFrame(1.0f / 60.0f);
+  }
+
+  // A mouse click through the frame input: pressed one frame, released the next.
+  static void MouseClickFrames(Vector2 screen) {
+    Input::BeginFrame();
+    Input::SetPointerPosition(screen);
+    Input::SetButton(0, true);
+    RunFrames(1);
+    Input::BeginFrame();
+    Input::SetButton(0, false);
+    RunFrames(1);
   }
 };
 
