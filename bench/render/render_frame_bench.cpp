@@ -37,17 +37,23 @@ constexpr float kStep = 1.0f / 60.0f;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// The yardstick for the figures below on this machine at this moment: an empty
-// scene, which is a clear, a swap and the wait for the driver.
-void BM_ClearAndSwap(benchmark::State& state) {
+// A hidden window of the benchmark's size on the offscreen driver.
+bool OpenOffscreen(platform::GlWindow& window, int samples) {
   engine::Debug::SetEchoToStderr(false);
-  platform::GlWindow window;
   platform::WindowConfig config;
   config.offscreen = true;
   config.width = kWidth;
   config.height = kHeight;
+  config.samples = samples;
+  return window.Open(config);
+}
+
+// The yardstick for the figures below on this machine at this moment: an empty
+// scene, which is a clear, a swap and the wait for the driver.
+void BM_ClearAndSwap(benchmark::State& state) {
+  platform::GlWindow window;
   platform::SceneRenderer renderer;
-  if (!window.Open(config) || !renderer.Init()) {
+  if (!OpenOffscreen(window, platform::WindowConfig{}.samples) || !renderer.Init()) {
     state.SkipWithError("no offscreen GL context");
     return;
   }
@@ -64,15 +70,9 @@ void BM_ClearAndSwap(benchmark::State& state) {
 BENCHMARK(BM_ClearAndSwap)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_BusyFactoryFrame(benchmark::State& state) {
-  engine::Debug::SetEchoToStderr(false);
   platform::GlWindow window;
-  platform::WindowConfig config;
-  config.offscreen = true;
-  config.width = kWidth;
-  config.height = kHeight;
-  config.samples = static_cast<int>(state.range(0));
   const bool pipelined = state.range(1) != 0;
-  if (!window.Open(config)) {
+  if (!OpenOffscreen(window, static_cast<int>(state.range(0)))) {
     state.SkipWithError("no offscreen GL context");
     return;
   }

@@ -1,9 +1,11 @@
 #include "app/console.h"
 
+#include <fstream>
 #include <istream>
 #include <ostream>
 
 #include "engine/input/input.h"
+#include "engine/log/debug.h"
 
 namespace bw::app {
 
@@ -53,6 +55,16 @@ bool Console::Execute(std::string_view line) {
 void Console::Run(std::istream& in) {
   std::string line;
   while (!stopped_ && std::getline(in, line)) Execute(line);
+}
+
+bool Console::RunScriptFile(const std::string& file) {
+  std::ifstream script(file);
+  if (!script) {
+    engine::Debug::LogError("--script: cannot read " + file);
+    return false;
+  }
+  Run(script);
+  return true;
 }
 
 void Console::Error(std::string_view message) { out_ << "error: " << message << '\n'; }

@@ -47,6 +47,8 @@ class Console {
   bool Execute(std::string_view line);
   // Runs lines until the end of the stream or `quit`.
   void Run(std::istream& in);
+  // Runs the commands of the file --script names; false, logged, when it cannot be read.
+  bool RunScriptFile(const std::string& file);
 
   std::ostream& out() { return out_; }
   FrameDriver& driver() { return driver_; }

@@ -1,13 +1,11 @@
 #include "app/headless_main.h"
 
-#include <fstream>
 #include <iostream>
 
 #include "app/commands.h"
 #include "app/console.h"
 #include "app/game_boot.h"
 #include "engine/camera/screen.h"
-#include "engine/log/debug.h"
 #include "engine/scene/application.h"
 #include "engine/time/clock.h"
 #include "platform/headless/headless_runner.h"
@@ -39,14 +37,9 @@ int RunHeadless(const Options& options) {
   Console console(std::cout, driver);
   RegisterAllCommands(console);
 
-  if (!options.scriptFile.empty()) {
-    std::ifstream script(options.scriptFile);
-    if (!script) {
-      engine::Debug::LogError("--script: cannot read " + options.scriptFile);
-      engine::Application::NotifyQuit();
-      return 1;
-    }
-    console.Run(script);
+  if (!options.scriptFile.empty() && !console.RunScriptFile(options.scriptFile)) {
+    engine::Application::NotifyQuit();
+    return 1;
   }
   if (options.console && !console.stopped()) console.Run(std::cin);
   // End of input, or no commands at all: quit as the player would, saving first.

@@ -1,7 +1,6 @@
 #include "app/window_main.h"
 
 #include <deque>
-#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -10,7 +9,6 @@
 #include "app/commands.h"
 #include "app/console.h"
 #include "app/game_boot.h"
-#include "engine/log/debug.h"
 #include "engine/scene/application.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/sdl/gl_window.h"
@@ -97,14 +95,9 @@ int RunWindowed(const Options& options) {
   // The same commands as the headless console, in the same order.
   RegisterAllCommands(console);
 
-  if (!options.scriptFile.empty()) {
-    std::ifstream script(options.scriptFile);
-    if (!script) {
-      engine::Debug::LogError("--script: cannot read " + options.scriptFile);
-      engine::Application::NotifyQuit();
-      return 1;
-    }
-    console.Run(script);
+  if (!options.scriptFile.empty() && !console.RunScriptFile(options.scriptFile)) {
+    engine::Application::NotifyQuit();
+    return 1;
   }
 
   int status = 0;

@@ -15,6 +15,7 @@
 #include "scene/factory_view.h"
 #include "scene/floor_view.h"
 #include "scene/shipping_game.h"
+#include "support/expect_near.h"
 #include "ui/window_mgr.h"
 
 namespace bw::test {
@@ -62,11 +63,8 @@ class CameraViewMgrTest : public ShippingGame {
   }
 };
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
+// The camera's positions hold to a thousandth unless a case says otherwise.
+constexpr float kCameraTolerance = 1e-3f;
 
 TEST_F(CameraViewMgrTest, StartsOnTheArmAtSizeFifteenWithItsQuads) {
   CameraViewMgr& cam = Cam();
@@ -105,7 +103,7 @@ TEST_F(CameraViewMgrTest, ADragStopsAtTheDragQuadAndTheReleaseGlidesBackIntoTheR
   Frames(60);
   EXPECT_LT(OffOutline(Flat(Cam().targetPos), drag), 1e-3f) << "held on the drag quad's edge";
   EXPECT_FALSE(ToolMgr::IsPointInsideQuad(Flat(Cam().targetPos), rest[0], rest[1], rest[2], rest[3]));
-  ExpectNear(CamPos(), Cam().targetPos, 1e-2f);
+  engine::ExpectNear(CamPos(), Cam().targetPos, 1e-2f);
 
   Vector2 settle = ToolMgr::FindClosestPoint(Flat(Cam().targetPos), rest[0], rest[1], rest[2], rest[3]);
   Release();
@@ -195,7 +193,7 @@ TEST_F(CameraViewMgrTest, AFocusMovesAndZoomsAndBlocksInputUntilItEndsThenRecove
   EXPECT_FLOAT_EQ(Cam().OrSize, 11.0f) << "input is ignored during the focus";
   Seconds(0.5);
   EXPECT_FALSE(Cam().isMove);
-  ExpectNear(CamPos(), point + Vector3{7, 16, 10});
+  engine::ExpectNear(CamPos(), point + Vector3{7, 16, 10}, kCameraTolerance);
   EXPECT_EQ(Cam().targetPos, CamPos());
   EXPECT_FLOAT_EQ(CamSize(), 11.0f);
 
@@ -203,7 +201,7 @@ TEST_F(CameraViewMgrTest, AFocusMovesAndZoomsAndBlocksInputUntilItEndsThenRecove
   Seconds(0.5);
   EXPECT_FLOAT_EQ(CamSize(), 15.0f);
   EXPECT_FLOAT_EQ(Cam().OrSize, 15.0f);
-  ExpectNear(CamPos(), point + Vector3{7, 16, 10});
+  engine::ExpectNear(CamPos(), point + Vector3{7, 16, 10}, kCameraTolerance);
 }
 
 TEST_F(CameraViewMgrTest, DuringTheTutorialFocusAndRecoverAreIgnored) {
@@ -253,7 +251,7 @@ TEST_F(CameraViewMgrTest, TheNextFloorToBuildIsBroughtUnderTheScreensCentre) {
 TEST_F(CameraViewMgrTest, TargetAndFollowMessages) {
   Send::SendMsg(SendType::SetCameraTarget, {Vector3{-5, 16, 20}});
   Seconds(2);
-  ExpectNear(CamPos(), {-5, 16, 20}, 1e-2f);
+  engine::ExpectNear(CamPos(), {-5, 16, 20}, 1e-2f);
 
   engine::GameObject* marker = engine::GameObject::Create("FollowMe");
   marker->transform().SetPosition({3, 1, 4});
@@ -264,7 +262,7 @@ TEST_F(CameraViewMgrTest, TargetAndFollowMessages) {
   Send::SendMsg(SendType::CancelCameraFollow);
   marker->transform().SetPosition({8, 1, 8});
   Frames(1);
-  ExpectNear(CamPos(), {3, 16, 4});
+  engine::ExpectNear(CamPos(), {3, 16, 4}, kCameraTolerance);
   Cam().followTran = nullptr;
 }
 

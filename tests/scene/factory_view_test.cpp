@@ -21,30 +21,19 @@
 #include "scene/product_view.h"
 #include "scene/scene_game.h"
 #include "scene/spline_move_proxy.h"
+#include "support/expect_near.h"
+#include "support/scene_count.h"
 
 namespace bw::test {
 namespace {
 
 using FactoryViewTest = SceneGame;
 
-void ExpectNear(engine::Vector3 a, engine::Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4);
-  EXPECT_NEAR(a.y, b.y, 1e-4);
-  EXPECT_NEAR(a.z, b.z, 1e-4);
-}
+using engine::ExpectNear;
 
 int ActiveInstances(std::string_view name) {
-  int count = 0;
-  for (engine::Transform* root : engine::Scene::Current().roots()) {
-    std::vector<engine::Transform*> stack{root};
-    while (!stack.empty()) {
-      engine::Transform* t = stack.back();
-      stack.pop_back();
-      if (t->gameObject().name() == name && t->gameObject().activeInHierarchy()) ++count;
-      for (engine::Transform* c : t->children()) stack.push_back(c);
-    }
-  }
-  return count;
+  return CountObjects(
+      [&](const engine::GameObject& go) { return go.name() == name && go.activeInHierarchy(); });
 }
 
 // The build timer finished: the model marks the floor and asks for a refresh.

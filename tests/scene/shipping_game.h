@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "scene/camera_view_mgr.h"
 #include "scene/scene_game.h"
+#include "support/scene_count.h"
 
 namespace bw::test {
 
@@ -46,16 +47,8 @@ class ShippingGame : public SceneGame {
   // Instances of a template's pool key that are out of the pool (in use).
   static int InUse(const std::string& templateName) {
     std::string key = templateName + "(Clone)";
-    int count = 0;
-    for (engine::Transform* root : engine::Scene::Current().roots()) {
-      std::vector<engine::Transform*> stack{root};
-      while (!stack.empty()) {
-        engine::Transform* t = stack.back();
-        stack.pop_back();
-        if (t->gameObject().name() == key && !t->gameObject().destroyed()) ++count;
-        for (engine::Transform* c : t->children()) stack.push_back(c);
-      }
-    }
+    int count =
+        CountObjects([&](const engine::GameObject& go) { return go.name() == key && !go.destroyed(); });
     auto parked = ObjectPool::Instance().poolDic.find(key);
     return count -
            (parked == ObjectPool::Instance().poolDic.end() ? 0 : static_cast<int>(parked->second.size()));

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -17,26 +16,15 @@
 #include <vector>
 
 #include "platform/sdl/png_file.h"
+#include "support/shell_run.h"
 
 namespace bw::platform::test {
 namespace {
 
-struct ShellRun {
-  int exitCode = -1;
-  std::string out;  // standard output and error
-};
+using bw::test::ShellRun;
 
-ShellRun Shell(const std::string& command) {
-  ShellRun r;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-  int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+// The command's standard output and error together.
+ShellRun Shell(const std::string& command) { return bw::test::RunShell(command + " 2>&1"); }
 
 class GameWindowTest : public ::testing::Test {
  protected:
