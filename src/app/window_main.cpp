@@ -9,8 +9,8 @@
 #include "app/commands.h"
 #include "app/console.h"
 #include "app/game_boot.h"
+#include "engine/camera/screen.h"
 #include "engine/scene/application.h"
-#include "platform/headless/headless_runner.h"
 #include "platform/sdl/gl_window.h"
 #include "platform/sdl/window_runner.h"
 
@@ -79,8 +79,8 @@ int RunWindowed(const Options& options) {
     config.logicalWidth = options.width;
     config.logicalHeight = options.height;
   } else if (config.offscreen) {
-    config.logicalWidth = platform::HeadlessRunner::DefaultWidth;
-    config.logicalHeight = platform::HeadlessRunner::DefaultHeight;
+    config.logicalWidth = engine::Screen::DefaultWidth;
+    config.logicalHeight = engine::Screen::DefaultHeight;
   } else {
     config.logicalWidth = kWindowWidth;
     config.logicalHeight = kWindowHeight;

@@ -11,8 +11,6 @@ namespace bw::platform {
 class HeadlessRunner {
  public:
   static constexpr int FramesPerSecond = 60;
-  static constexpr int DefaultWidth = 750;
-  static constexpr int DefaultHeight = 1334;
 
   // Installs the manual clock, starting at the given UTC time.
   explicit HeadlessRunner(int64_t startUtcMicros);
