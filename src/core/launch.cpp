@@ -104,8 +104,10 @@ void Launch::UpdateView() { RunSteps(StartUp::ViewFrameSteps()); }
 void Launch::LateUpdate() {
   RunSteps(StartUp::AfterFrameSteps());
   // Our addition: the store commits on its own every few seconds of play, so a
-  // killed process loses at most those seconds.
-  LocalSave::Tick(engine::Time::unscaledDeltaTime());
+  // killed process loses at most those seconds. The save message writes first
+  // what the managers hold in memory (coin piles, boost and offline stamps,
+  // achievement progress), so each commit is one moment of the game.
+  LocalSave::Tick(engine::Time::unscaledDeltaTime(), [] { Send::SendMsg(SendType::SaveGame); });
 }
 
 void Launch::OnApplicationFocus(bool hasFocus) {

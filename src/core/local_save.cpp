@@ -64,7 +64,9 @@ std::string LocalSave::KeyOf(std::string_view name, int64_t value) {
 void LocalSave::SaveAll() { Store().Flush(); }
 void LocalSave::DeleteAll() { Store().DeleteAll(); }
 
-void LocalSave::Tick(double unscaledSeconds) { Store().Tick(unscaledSeconds); }
+void LocalSave::Tick(double unscaledSeconds, engine::PrefStore::WriteBack writeBack) {
+  Store().Tick(unscaledSeconds, writeBack);
+}
 bool LocalSave::TakeResetNotice() { return Store().TakeResetNotice(); }
 
 }  // namespace bw

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/serialization.h"
+#include "engine/prefs/pref_store.h"
 
 namespace bw {
 
@@ -54,8 +55,9 @@ class LocalSave {
   static void SaveAll();
   static void DeleteAll();
 
-  // The frame loop's call, once per frame of play: lets the store commit on its own.
-  static void Tick(double unscaledSeconds);
+  // The frame loop's call, once per frame of play: lets the store commit on
+  // its own, after writeBack has written what the game holds in memory.
+  static void Tick(double unscaledSeconds, engine::PrefStore::WriteBack writeBack);
   // True once when this run started on a fresh store because the saved one was unreadable.
   static bool TakeResetNotice();
 

@@ -115,8 +115,9 @@ void FactoryInfo::Update(float speedMul, float deltaTime) {
 void FactoryInfo::OffTimeGain(int64_t offTime) {
   if (offTime <= 0 || FloorsPerSecondIncome <= 0.0) return;
   OfflineMgr& offline = OfflineMgr::Instance();
-  AddCoin(offline.CountBoostReward(FloorsPerSecondIncome, offTime) *
-          static_cast<double>(offline.GetOffTimeRewardMul()));
+  // The boost reward already holds each period's multipliers: AddCoin would apply the running one again.
+  SetCoin(m_coin + offline.CountBoostReward(FloorsPerSecondIncome, offTime) *
+                       static_cast<double>(offline.GetOffTimeRewardMul()));
 }
 
 bool FactoryInfo::IsCurrntChooseFactory() const {

@@ -25,8 +25,24 @@ void OfflineMgr::Init() {
   int64_t stamp = 0;
   engine::TryParseInt64(LocalSave::GetString(OFFLINE_DATE_KEY, "0"), stamp);
   m_offlineDate = stamp;
+  away_ = true;
   InitPreTime();
   hasInit = true;
+  InitMsg();
+}
+
+void OfflineMgr::InitMsg() {
+  Send::RegisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&OfflineMgr::OnSaveGame>(this));
+}
+
+void OfflineMgr::ClearMsg() {
+  Send::UnregisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&OfflineMgr::OnSaveGame>(this));
+}
+
+// Every save while playing stamps the clock, so after a killed run only the
+// time since the last save counts as time away, not the crashed session.
+void OfflineMgr::OnSaveGame(Payload) {
+  if (hasInit && !away_) SetOfflineDate(Now());
 }
 
 void OfflineMgr::InitPreTime() { preGameTime = m_offlineDate == 0 ? 0 : Now() - m_offlineDate; }
@@ -46,6 +62,7 @@ int64_t OfflineMgr::CountOffTime() const {
 
 void OfflineMgr::OnPause(bool pause) {
   if (!hasInit) return;
+  away_ = pause;
   if (pause) {
     SetOfflineDate(Now());
     return;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/payload.h"
 #include "core/singleton.h"
 
 namespace bw {
@@ -14,9 +15,9 @@ class OfflineMgr : public Singleton<OfflineMgr> {
   static constexpr const char* OFFLINE_DATE_KEY = "OfflineDate";
 
   void Init();
-  void InitMsg() {}
-  void ClearMsg() {}
-  void Clear() {}
+  void InitMsg();
+  void ClearMsg();
+  void Clear() { ClearMsg(); }
   void InitPreTime();
 
   int64_t OfflineDate() const { return m_offlineDate; }
@@ -39,8 +40,12 @@ class OfflineMgr : public Singleton<OfflineMgr> {
  private:
   friend class Singleton<OfflineMgr>;
   OfflineMgr() = default;
+  void OnSaveGame(Payload objs);
 
   int64_t m_offlineDate = 0;
+  // From start-up to its first resume and between a pause and its resume, the
+  // stamp holds when the time away began and saves must keep it.
+  bool away_ = true;
 };
 
 }  // namespace bw

@@ -120,5 +120,43 @@ TEST_F(OfflineTest, ShortAbsencesPayTheBoostAwareShareIntoThePiles) {
   EXPECT_EQ(Factory(1).Coin(), pile);
 }
 
+// The boost reward holds each period's multiplier already; the running boost
+// must not be applied to it a second time.
+TEST_F(OfflineTest, AShortAbsenceUnderABoostPaysItsMultiplierOnce) {
+  Boot();
+  ASSERT_TRUE(Floor(1).TryUnlock(false));
+  BoostMgr::Instance().GetTimer(BoostType::Boost_x10)->AddTime(600);
+  ASSERT_FLOAT_EQ(BoostMgr::Instance().GetTotalMul(), 10.0f);
+  double income = Factory(1).FloorsPerSecondIncome;
+  AwayFor(290);
+  double share = static_cast<double>(Offline().GetOffTimeRewardMul());
+  EXPECT_EQ(Factory(1).Coin(), engine::RoundHalfEven(10 * income * 290 * share));
+}
+
+// Each save while playing stamps the clock, so a killed run counts only the
+// time since its last save; the stamp of a pause (or of the last run, until
+// start-up resumes) is kept by every save until the resume.
+TEST_F(OfflineTest, SavesWhilePlayingStampTheClockAndSavesWhileAwayKeepThePause) {
+  engine::PrefStore::Current().SetString("OfflineDate", std::to_string(kStartSeconds - 100));
+  Boot();
+  Send::SendMsg(SendType::SaveGame);
+  EXPECT_EQ(Offline().OfflineDate(), kStartSeconds - 100) << "start-up has not resumed yet";
+  Offline().OnPause(false);
+  Advance(30);
+  Send::SendMsg(SendType::SaveGame);
+  EXPECT_EQ(Offline().OfflineDate(), kStartSeconds + 30);
+  EXPECT_EQ(Saved("OfflineDate"), std::to_string(kStartSeconds + 30));
+
+  Offline().OnPause(true);
+  Advance(120);
+  Send::SendMsg(SendType::SaveGame);  // quitting from the background
+  EXPECT_EQ(Offline().OfflineDate(), kStartSeconds + 30);
+  BusSpy spy;
+  Offline().OnPause(false);
+  auto gains = Only(spy, SendType::OfflineTimeGain);
+  ASSERT_EQ(gains.size(), 1u);
+  EXPECT_EQ(gains[0].payload[0].As<int64_t>(), 120);
+}
+
 }  // namespace
 }  // namespace bw::test

@@ -27,9 +27,12 @@ class PrefStore {
   // Makes every change so far durable; false when storage refused it (logged).
   virtual bool Flush() = 0;
   virtual std::vector<std::string> Keys() const = 0;
+  // Writes the owner's last in-memory values into the store, just before it
+  // commits on its own, so every commit is one consistent moment.
+  using WriteBack = void (*)();
   // Called once per frame of play with the unscaled frame time; a durable
-  // store commits on its own from here.
-  virtual void Tick(double /*unscaledSeconds*/) {}
+  // store commits on its own from here, calling writeBack first.
+  virtual void Tick(double /*unscaledSeconds*/, WriteBack /*writeBack*/ = nullptr) {}
   // True once after start-up when the saved store could not be used and this
   // run started from a fresh one, so the player can be told.
   virtual bool TakeResetNotice() { return false; }

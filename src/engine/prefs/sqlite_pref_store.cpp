@@ -415,12 +415,13 @@ void SqlitePrefStore::ClearPending() {
   deleteAllPending_ = false;
 }
 
-void SqlitePrefStore::Tick(double unscaledSeconds) {
+void SqlitePrefStore::Tick(double unscaledSeconds, WriteBack writeBack) {
   // A NaN frame time would stop the clock for good.
   if (!db_ || !(unscaledSeconds > 0.0)) return;
   sinceCommit_ += unscaledSeconds;
   if (sinceCommit_ < AutoCommitSeconds) return;
   sinceCommit_ = 0.0;
+  if (writeBack) writeBack();
   if (HasUncommittedChanges()) Flush();
 }
 

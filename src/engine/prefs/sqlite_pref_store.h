@@ -39,7 +39,7 @@ class SqlitePrefStore : public PrefStore {
   void DeleteAll() override;
   bool Flush() override;
   std::vector<std::string> Keys() const override;
-  void Tick(double unscaledSeconds) override;
+  void Tick(double unscaledSeconds, WriteBack writeBack = nullptr) override;
   bool TakeResetNotice() override;
 
   // False when running in memory only.

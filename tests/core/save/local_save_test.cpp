@@ -21,7 +21,10 @@ class SpyStore : public engine::MemoryPrefStore {
     ++flushes;
     return true;
   }
-  void Tick(double unscaledSeconds) override { ticked += unscaledSeconds; }
+  void Tick(double unscaledSeconds, WriteBack writeBack) override {
+    ticked += unscaledSeconds;
+    if (writeBack) writeBack();
+  }
   bool TakeResetNotice() override { return std::exchange(notice, false); }
 
   int flushes = 0;
@@ -178,8 +181,10 @@ TEST_F(LocalSaveTest, StoreOperationsPassThrough) {
   LocalSave::SetString("b", "x");
   LocalSave::SaveAll();
   EXPECT_EQ(store->flushes, 1);
-  LocalSave::Tick(0.25);
+  static int writeBacks = 0;
+  LocalSave::Tick(0.25, [] { ++writeBacks; });
   EXPECT_EQ(store->ticked, 0.25);
+  EXPECT_EQ(writeBacks, 1);
   EXPECT_TRUE(LocalSave::TakeResetNotice());
   EXPECT_FALSE(LocalSave::TakeResetNotice());
   LocalSave::DeleteAll();

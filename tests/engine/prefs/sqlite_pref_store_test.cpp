@@ -142,6 +142,32 @@ TEST_F(SqlitePrefStoreTest, TickCommitsEveryTenSecondsOfPlay) {
   EXPECT_EQ(Open()->GetInt("k"), 2);
 }
 
+// What the owner writes back just before a tick commit goes into that same
+// commit, and nothing is written back between commits.
+PrefStore* writeBackStore = nullptr;
+int writeBacks = 0;
+void WriteBackPile() {
+  ++writeBacks;
+  writeBackStore->SetString("Pile", std::to_string(writeBacks));
+}
+
+TEST_F(SqlitePrefStoreTest, TickWritesBackJustBeforeItsCommit) {
+  auto store = Open();
+  writeBackStore = store.get();
+  writeBacks = 0;
+  store->SetInt("Gold", 5);
+  store->Tick(9.9, WriteBackPile);
+  EXPECT_EQ(writeBacks, 0);
+  EXPECT_FALSE(Open()->HasKey("Gold"));
+  store->Tick(0.2, WriteBackPile);
+  EXPECT_EQ(writeBacks, 1);
+  EXPECT_FALSE(store->HasUncommittedChanges());
+  auto reopened = Open();
+  EXPECT_EQ(reopened->GetInt("Gold"), 5);
+  EXPECT_EQ(reopened->GetString("Pile"), "1");
+  writeBackStore = nullptr;
+}
+
 TEST_F(SqlitePrefStoreTest, StoreInUseByAnotherProcessIsLeftAlone) {
   Open()->SetInt("Grade", 3);
   sqlite3* other = nullptr;
