@@ -29,10 +29,19 @@ Json BuildState(Console& c) {
 }  // namespace
 
 void RegisterStateCommand(Console& console) {
-  console.Register("state", "state  one line of JSON describing the game",
+  console.Register("state", "state [KEY...]  one line of JSON describing the game, or only the keys named",
                    [](Console& c, Console::Args args) {
-                     if (!args.empty()) return c.Error("usage: state");
-                     c.out() << BuildState(c).dump() << '\n';
+                     Json s = BuildState(c);
+                     if (args.empty()) {
+                       c.out() << s.dump() << '\n';
+                       return;
+                     }
+                     Json part = Json::object();
+                     for (const std::string& key : args) {
+                       if (!s.contains(key)) return c.Error("no state key \"" + key + "\"");
+                       part[key] = std::move(s[key]);
+                     }
+                     c.out() << part.dump() << '\n';
                    });
 }
 
