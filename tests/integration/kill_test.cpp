@@ -107,6 +107,7 @@ class SavedGame {
 // The player's loop: buy what the first floors and the arm offer, collect,
 // then play a second. The money is shown before and after each second of
 // play, the only stretch in which the game commits on its own.
+constexpr int kLinesPerSecond = 13;
 std::string PlayScript(int seconds) {
   const std::string show = "state clock cash star factories\n";
   std::string script = "guide skip\n" + show;
@@ -209,22 +210,27 @@ class GameKillTest : public testing::Test {
     return std::nullopt;
   }
 
-  // Waits until the game has answered its first command, that is, has booted.
-  bool WaitForBoot(pid_t pid) {
-    for (int i = 0; i < 3000; ++i) {
-      std::error_code error;
-      if (fs::file_size(out, error) > 0) return true;
+  // Waits until the game has answered `lines` lines (each second of play
+  // answers kLinesPerSecond), so a kill lands in play whatever the build's speed.
+  bool WaitForLines(pid_t pid, int64_t lines) {
+    std::ifstream in;
+    int64_t seen = 0;
+    for (int i = 0; i < 6000; ++i) {
+      if (!in.is_open()) in.open(out);
+      in.clear();
+      for (char c; in.get(c);)
+        if (c == '\n' && ++seen >= lines) return true;
       if (waitpid(pid, nullptr, WNOHANG) == pid) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
   }
 
-  // Kills the game `delay` after its start, or after its boot, and checks what it left behind.
-  void KillAndCheck(std::chrono::milliseconds delay, bool afterBoot) {
+  // Kills the game `delay` after its start, or once it has played `seconds`, and checks what it left behind.
+  void KillAndCheck(std::chrono::milliseconds delay, int seconds) {
     pid_t pid = Start();
-    if (afterBoot) {
-      ASSERT_TRUE(WaitForBoot(pid)) << "run " << runs << " did not boot";
+    if (seconds > 0) {
+      ASSERT_TRUE(WaitForLines(pid, 2 + kLinesPerSecond * seconds)) << "run " << runs << " stopped early";
     }
     std::this_thread::sleep_for(delay);
     kill(pid, SIGKILL);
@@ -255,10 +261,14 @@ class GameKillTest : public testing::Test {
 
 TEST_F(GameKillTest, RandomKillsKeepOneConsistentRecentMoment) {
   std::mt19937 random(20270102);
-  std::uniform_int_distribution<int> delayMs(0, 1000);
-  // One kill in five lands anywhere in start-up; the others in play.
-  for (int kill = 0; kill < 50 && !HasFailure(); ++kill)
-    KillAndCheck(std::chrono::milliseconds(delayMs(random)), kill % 5 != 0);
+  std::uniform_int_distribution<int> delayMs(0, 300);
+  std::uniform_int_distribution<int> playSeconds(1, 40);
+  // One kill in five lands anywhere in start-up; the others within a few commits of play.
+  for (int kill = 0; kill < 50 && !HasFailure(); ++kill) {
+    bool inStartUp = kill % 5 == 0;
+    KillAndCheck(std::chrono::milliseconds(inStartUp ? delayMs(random) : delayMs(random) / 30),
+                 inStartUp ? 0 : playSeconds(random));
+  }
   // The kills must have landed after commits of their own run, or nothing was tested.
   EXPECT_GE(runsThatCommitted, 10);
   RecordProperty("runsThatCommitted", runsThatCommitted);
