@@ -2,10 +2,11 @@
 // does what that control's handler does: the same Try... operation, the same
 // refusal (the toast text, or why the control would stay grey) and the same
 // messages. A command whose control would not be there at all (a floor that is
-// not the next to build, a CEO not hired yet) answers "error: ..." and changes
-// nothing. Rewarded ads count as watched to the end until the game has an ad
-// service. The tutorial's hiding of panels is not modelled: use `guide skip`
-// to play as a player past the tutorial.
+// not the next to build, a floor or arm of another factory than the current
+// one, a CEO not hired yet) answers "error: ..." and changes nothing. Rewarded
+// ads count as watched to the end until the game has an ad service. The
+// tutorial's hiding of panels is not modelled: use `guide skip` to play as a
+// player past the tutorial.
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -63,14 +64,34 @@ std::string Describe(const FloorInfo& floor) {
   return "state=" + std::string(FloorStateName(floor.State)) + " level=" + Text(floor.Level());
 }
 
+// Only the current factory's scene is built, so only its floor and arm panels are on screen.
+bool OnScreen(Console& c, const FactoryInfo& factory, const std::string& what) {
+  int32_t current = FactoryMgr::Instance().CurFactoryID();
+  if (factory.FactoryID == current) return true;
+  c.Error(what + " is not on screen: the current factory is " + Text(current));
+  return false;
+}
+
+// A floor whose panels are on screen; null after answering why not.
+FloorInfo* ShownFloor(Console& c, int32_t id) {
+  FloorInfo* floor = FindFloor(id);
+  if (!floor) {
+    c.Error("no floor " + Text(id));
+    return nullptr;
+  }
+  std::string what = "floor " + Text(id) + " of factory " + Text(floor->FactoryInfo->FactoryID);
+  return OnScreen(c, *floor->FactoryInfo, what) ? floor : nullptr;
+}
+
 // The factory panel serves only its factory's next floor to build.
 FloorInfo* PanelFloor(Console& c, const std::string& idText) {
   int32_t id = 0;
-  FloorInfo* floor = engine::TryParseInt32(idText, id) ? FindFloor(id) : nullptr;
-  if (!floor) {
+  if (!engine::TryParseInt32(idText, id)) {
     c.Error("no floor " + idText);
     return nullptr;
   }
+  FloorInfo* floor = ShownFloor(c, id);
+  if (!floor) return nullptr;
   if (floor != floor->FactoryInfo->GetLastFloor(false)) {
     c.Error("floor " + idText + " is not its factory's next floor to build (" + Describe(*floor) + ")");
     return nullptr;
@@ -114,8 +135,8 @@ void Skip(Console& c, Console::Args args) {
 void Upgrade(Console& c, Console::Args args) {
   int32_t id = 0;
   if (!ParseId(args, id)) return c.Error("usage: upgrade FLOOR_ID");
-  FloorInfo* floor = FindFloor(id);
-  if (!floor) return c.Error("no floor " + args[0]);
+  FloorInfo* floor = ShownFloor(c, id);
+  if (!floor) return;
   if (floor->State != FloorState::Unlock) return c.Error("floor " + args[0] + " is not open");
   if (floor->IsMax()) return Refuse(c, "Max");
   if (!floor->CanUpgrade())
@@ -130,8 +151,8 @@ void Upgrade(Console& c, Console::Args args) {
 void Reset(Console& c, Console::Args args) {
   int32_t id = 0;
   if (!ParseId(args, id)) return c.Error("usage: reset FLOOR_ID");
-  FloorInfo* floor = FindFloor(id);
-  if (!floor) return c.Error("no floor " + args[0]);
+  FloorInfo* floor = ShownFloor(c, id);
+  if (!floor) return;
   if (!floor->CanReset())
     return c.Error("floor " + args[0] + " offers no reset (level " + Text(floor->Level()) + ", " +
                    Text(floor->PrestigeLv()) + " of " + Text(floor->Index) + " resets)");
@@ -145,6 +166,7 @@ void Arm(Console& c, Console::Args args) {
   if (!ParseId(args, id)) return c.Error("usage: arm FACTORY_ID");
   FactoryInfo* factory = FindFactory(id);
   if (!factory) return c.Error("no factory " + args[0]);
+  if (!OnScreen(c, *factory, "the arm of factory " + args[0])) return;
   RoboticInfo& arm = *factory->RoboticInfo;
   if (arm.IsMax()) return Refuse(c, "Max");
   if (!arm.CanUpgrade()) return Refuse(c, "not enough cash for " + ToolMgr::ACNum(arm.GetUpgradeCost()));

@@ -6,12 +6,14 @@
 #include "core/crash_call_back.h"
 #include "core/launch.h"
 #include "engine/log/debug.h"
+#include "engine/native/device_language.h"
 #include "engine/native/paths.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "engine/random/random.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
+#include "refdata/language_mgr.h"
 #include "scene/camera_view_mgr.h"
 #include "scene/scene_components.h"
 #include "ui/window_framework.h"
@@ -50,6 +52,11 @@ bool BootGame(const Options& options) {
   launch->AddComponent<CrashCallBack>();
   launch->AddComponent<Launch>();
   return true;
+}
+
+void InstallDeviceLanguage() {
+  LanguageMgr::SetDeviceLanguageSource(
+      [] { return LanguageMgr::LanguageOfLocaleTag(engine::DeviceLanguage::LocaleTag()); });
 }
 
 }  // namespace bw::app

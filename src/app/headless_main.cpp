@@ -31,6 +31,7 @@ int RunHeadless(const Options& options) {
   // The manual clock starts at the real time, so saved time stamps stay meaningful.
   platform::HeadlessRunner runner(engine::SystemClock().UtcNowMicros());
   if (options.width > 0) engine::Screen::SetSize(options.width, options.height);
+  InstallDeviceLanguage();
   if (!BootGame(options)) return 1;
 
   HeadlessDriver driver(runner);

@@ -6,6 +6,7 @@
 #include "core/game_state_mgr.h"
 #include "engine/camera/screen.h"
 #include "engine/time/clock.h"
+#include "refdata/language_mgr.h"
 
 namespace bw::app {
 
@@ -22,6 +23,7 @@ Json BuildState(Console& c) {
   s["clock"] = engine::Clock::Current().UtcNowMicros() / 1000000;
   // The logical screen that `click` and `drag` count their pixels in.
   s["screen"] = {engine::Screen::width(), engine::Screen::height()};
+  s["language"] = LanguageMgr::Instance().CurLang();
   for (const Console::StateWriter& write : c.stateWriters()) write(s);
   return s;
 }

@@ -88,6 +88,7 @@ int RunWindowed(const Options& options) {
 
   platform::WindowRunner runner;
   if (!runner.Open(config)) return 1;
+  InstallDeviceLanguage();
   if (!BootGame(options)) return 1;
 
   WindowDriver driver(runner);

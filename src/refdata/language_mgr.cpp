@@ -14,7 +14,50 @@ std::function<int32_t()>& DeviceLanguageSource() {
   return source;
 }
 
+// The platform's numbers of the languages with texts, by their ISO 639 code.
+constexpr std::pair<std::string_view, int32_t> kLanguageCodes[] = {
+    {"en", LanguageMgr::kEnglish},
+    {"de", 15},
+    {"es", 34},
+    {"fr", 14},
+    {"id", 20},
+    {"it", 21},
+    {"ja", 22},
+    {"ko", 23},
+    {"pt", 28},
+    {"ru", 30},
+    {"th", 36},
+    {"tr", 37},
+    {"vi", 39},
+};
+constexpr int32_t kChineseTraditional = 41;
+
+// Chinese is told apart by its script, else by where it is written.
+int32_t ChineseOfSubtags(std::string_view subtags) {
+  std::string_view script, region;
+  while (!subtags.empty()) {
+    size_t end = subtags.find('-');
+    std::string_view part = subtags.substr(0, end);
+    (part.size() == 4 ? script : region) = part;
+    subtags = end == std::string_view::npos ? std::string_view() : subtags.substr(end + 1);
+  }
+  if (script == "Hant") return kChineseTraditional;
+  if (script == "Hans") return LanguageMgr::kChineseSimplified;
+  if (region == "TW" || region == "HK" || region == "MO") return kChineseTraditional;
+  if (region == "CN" || region == "SG") return LanguageMgr::kChineseSimplified;
+  return LanguageMgr::kChinese;
+}
+
 }  // namespace
+
+int32_t LanguageMgr::LanguageOfLocaleTag(std::string_view tag) {
+  size_t end = tag.find('-');
+  std::string_view language = tag.substr(0, end);
+  if (language == "zh") return ChineseOfSubtags(end == std::string_view::npos ? "" : tag.substr(end + 1));
+  for (const auto& [code, number] : kLanguageCodes)
+    if (code == language) return number;
+  return kEnglish;
+}
 
 void LanguageMgr::SetDeviceLanguageSource(std::function<int32_t()> source) {
   DeviceLanguageSource() = std::move(source);

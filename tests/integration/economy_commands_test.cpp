@@ -169,6 +169,39 @@ TEST_F(EconomyCommandsTest, ResearchCeoBoostAchievementAndResetCommands) {
   EXPECT_EQ(Run("reset 1").rfind("error: floor 1 offers no reset", 0), 0u);
 }
 
+// Factory 2 is brought, from inside it, to where each command would act; from
+// factory 1 none of its controls is on screen.
+TEST_F(EconomyCommandsTest, ControlsOfAnotherFactoryAnswerAnErrorAndChangeNothing) {
+  Boot();
+  Run("unlock 1");
+  Run("newfloor-ok");
+  Run("addcash 1e30");
+  Run("adddiamond 1000000");
+  struct Case {
+    std::vector<std::string> inFactory2;
+    const char* command;
+  };
+  const Case cases[] = {
+      {{}, "unlock 11"},
+      {{}, "arm 2"},
+      {{"unlock 11"}, "skip 11 diamond"},
+      {{}, "skip 11 ad"},
+      {{"skip 11 ad"}, "upgrade 11"},
+      {std::vector<std::string>(24, "upgrade 11"), "reset 11"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    FactoryMgr::Instance().SetCurFactoryID(2);
+    for (const std::string& line : c.inFactory2) ASSERT_EQ(Run(line).rfind("ok", 0), 0u) << line;
+    FactoryMgr::Instance().SetCurFactoryID(1);
+    const std::string before = Run("state");
+    EXPECT_THAT(Run(c.command),
+                testing::AllOf(testing::StartsWith("error: "),
+                               testing::EndsWith(" is not on screen: the current factory is 1")));
+    EXPECT_EQ(Run("state"), before);
+  }
+}
+
 TEST_F(EconomyCommandsTest, StateCarriesTheEconomysStableKeys) {
   Boot();
   Run("unlock 1");

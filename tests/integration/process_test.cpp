@@ -24,10 +24,12 @@ class ProcessTest : public testing::Test {
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
-  RunResult Console(const std::string& commands, const std::string& flags = "") {
+  // environment: "NAME=value ..." set for the run alone.
+  RunResult Console(const std::string& commands, const std::string& flags = "",
+                    const std::string& environment = "") {
     std::ofstream(dir / "input.txt") << commands;
-    return RunCommand(std::string(BW_EXECUTABLE) + " --headless --console " + flags + " --data-dir " +
-                      dir.string() + " < " + (dir / "input.txt").string());
+    return RunCommand("env " + environment + " " + BW_EXECUTABLE + " --headless --console " + flags +
+                      " --data-dir " + dir.string() + " < " + (dir / "input.txt").string());
   }
   std::filesystem::path dir;
 };
@@ -82,4 +84,14 @@ TEST_F(ProcessTest, BadCommandLineExitsWithUsage) {
   RunResult help = RunCommand(std::string(BW_EXECUTABLE) + " --help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--data-dir DIR"), std::string::npos);
+}
+
+TEST_F(ProcessTest, AFirstRunSpeaksTheDesktopsLanguageUntilThePlayerChoosesOne) {
+  // Only LANG speaks: the other locale variables of the machine running the test are cleared.
+  const std::string german = "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8";
+  RunResult first = Console("get CurLanguage\nset CurLanguage 14\nquit\n", "", german);
+  EXPECT_EQ(first.out, "15\nok\nok\n");
+  // The choice saved in the first run wins over the desktop's.
+  RunResult second = Console("state\nquit\n", "", german);
+  EXPECT_NE(second.out.find("\"language\":14"), std::string::npos) << second.out;
 }

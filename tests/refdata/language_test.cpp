@@ -32,6 +32,22 @@ TEST(LanguageMgrTest, AFirstRunTakesTheDeviceLanguage) {
   }
 }
 
+TEST(LanguageMgrTest, ALocaleTagNamesTheLanguageOfItsTexts) {
+  struct Case {
+    const char* tag;
+    int32_t language;
+  };
+  const Case cases[] = {
+      {"en-US", 10}, {"de-DE", kGerman}, {"de", kGerman},    {"de-AT", kGerman}, {"es-419", 34},
+      {"fr-CA", 14}, {"id-ID", 20},      {"it-IT", 21},      {"ja-JP", 22},      {"ko-KR", 23},
+      {"pt-BR", 28}, {"pt-PT", 28},      {"ru-RU", 30},      {"th-TH", 36},      {"tr-TR", 37},
+      {"vi-VN", 39}, {"zh-CN", 40},      {"zh-SG", 40},      {"zh-TW", 41},      {"zh-HK", 41},
+      {"zh-MO", 41}, {"zh-Hant", 41},    {"zh-Hans-TW", 40}, {"zh-Hant-CN", 41}, {"zh", 6},
+      {"pl-PL", 10}, {"fil-PH", 10},     {"", 10},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LanguageMgr::LanguageOfLocaleTag(c.tag), c.language) << c.tag;
+}
+
 TEST(LanguageMgrTest, WithoutADeviceQueryTheDeviceIsEnglish) {
   LanguageMgr::Instance().Init();
   EXPECT_EQ(LanguageMgr::Instance().CurLang(), 10);
