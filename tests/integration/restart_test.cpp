@@ -72,4 +72,13 @@ TEST_F(RestartTest, AFloorOpenedButNotConfirmedIsAnnouncedAgain) {
   EXPECT_EQ(third[0], "error: no new-floor announcement is waiting");
 }
 
+TEST_F(RestartTest, ADamagedCurrentFactoryFallsBackToTheFirst) {
+  Run("set CURRENT_FACTORY_ID_KEY 99\nquit\n");
+  std::vector<std::string> second = Run("state\ncollect\nget CURRENT_FACTORY_ID_KEY\nquit\n");
+  ASSERT_EQ(second.size(), 4u);
+  EXPECT_EQ(State(second, 0)["currentFactory"], 1);
+  EXPECT_EQ(second[1].rfind("ok", 0), 0u) << second[1];
+  EXPECT_EQ(second[2], "1");
+}
+
 }  // namespace
