@@ -72,6 +72,21 @@ TEST_F(RestartTest, AFloorOpenedButNotConfirmedIsAnnouncedAgain) {
   EXPECT_EQ(third[0], "error: no new-floor announcement is waiting");
 }
 
+TEST_F(RestartTest, TheClockGoesOnFromWhereTheLastRunLeftIt) {
+  // Floor 2 builds for whole minutes; the hour the run's clock moves on finishes it.
+  std::vector<std::string> first =
+      Run("unlock 1\nclock +3600\nadvance 2\nnewfloor-ok\naddcash 1000000000\nunlock 2\nclock +3600\nadvance "
+          "2\nstate\nquit\n");
+  Json before = State(first, 8);
+  ASSERT_EQ(before["factories"][0]["floors"][1]["state"], "CompleteCutDown");
+
+  std::vector<std::string> second = Run("state\nadvance 2\nstate\nquit\n");
+  Json start = State(second, 0);
+  EXPECT_GE(start["clock"].get<int64_t>(), before["clock"].get<int64_t>());
+  // A build that had finished stays finished.
+  EXPECT_EQ(State(second, 2)["factories"][0]["floors"][1]["state"], "CompleteCutDown");
+}
+
 TEST_F(RestartTest, ADamagedCurrentFactoryFallsBackToTheFirst) {
   Run("set CURRENT_FACTORY_ID_KEY 99\nquit\n");
   std::vector<std::string> second = Run("state\ncollect\nget CURRENT_FACTORY_ID_KEY\nquit\n");
