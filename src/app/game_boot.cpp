@@ -23,13 +23,15 @@ namespace bw::app {
 
 using engine::Debug;
 
-bool BootGame(const Options& options) {
+void OpenSave(const Options& options) {
   std::string dataDir = options.dataDir.empty() ? engine::SqlitePrefStore::DefaultDataDir() : options.dataDir;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   engine::Paths::SetDataDir(dataDir);
   engine::PrefStore::Install(engine::SqlitePrefStore::Open(dataDir));
+}
 
+bool StartGame(const Options& options) {
   if (!options.assetsDir.empty()) {
     if (!std::filesystem::is_directory(options.assetsDir)) {
       Debug::LogError("--assets: no such folder " + options.assetsDir);
@@ -52,6 +54,11 @@ bool BootGame(const Options& options) {
   launch->AddComponent<CrashCallBack>();
   launch->AddComponent<Launch>();
   return true;
+}
+
+bool BootGame(const Options& options) {
+  OpenSave(options);
+  return StartGame(options);
 }
 
 void InstallDeviceLanguage() {

@@ -6,7 +6,13 @@
 
 namespace bw::app {
 
-// False when the game cannot start at all (logged); the caller exits non-zero.
+// Opens the save in the data directory (--data-dir, or the user's), so what it
+// holds can be read before the game starts (the headless clock's start).
+void OpenSave(const Options& options);
+// Everything else the game runs on, then the launch object. False when the game
+// cannot start at all (logged); the caller exits non-zero.
+bool StartGame(const Options& options);
+// OpenSave, then StartGame.
 bool BootGame(const Options& options);
 
 // The executables take a first run's language from the desktop; games booted inside

@@ -1,5 +1,6 @@
 #include "app/headless_main.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "app/commands.h"
@@ -8,6 +9,8 @@
 #include "engine/camera/screen.h"
 #include "engine/scene/application.h"
 #include "engine/time/clock.h"
+#include "engine/time/date_time.h"
+#include "features/saved_key_table.h"
 #include "platform/headless/headless_runner.h"
 
 namespace bw::app {
@@ -28,11 +31,15 @@ class HeadlessDriver : public FrameDriver {
 }  // namespace
 
 int RunHeadless(const Options& options) {
-  // The manual clock starts at the real time, so saved time stamps stay meaningful.
-  platform::HeadlessRunner runner(engine::SystemClock().UtcNowMicros());
+  OpenSave(options);
+  // The manual clock starts at the real time, so saved time stamps stay meaningful,
+  // but never before the newest one: a run that played hours ahead of the real
+  // time must not see its timers run back in the next.
+  int64_t newest = SavedKeyTable::NewestStamp() * engine::TimeSpan::MicrosPerSecond;
+  platform::HeadlessRunner runner(std::max(engine::SystemClock().UtcNowMicros(), newest));
   if (options.width > 0) engine::Screen::SetSize(options.width, options.height);
   InstallDeviceLanguage();
-  if (!BootGame(options)) return 1;
+  if (!StartGame(options)) return 1;
 
   HeadlessDriver driver(runner);
   Console console(std::cout, driver);

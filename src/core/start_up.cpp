@@ -14,6 +14,7 @@
 #include "engine/scene/time.h"
 #include "features/achievement_mgr.h"
 #include "features/guide_mgr.h"
+#include "features/saved_key_table.h"
 #include "refdata/language_mgr.h"
 #include "scene/camera_view_mgr.h"
 #include "scene/color_mgr.h"
@@ -26,8 +27,10 @@ namespace bw {
 namespace {
 
 // Later managers read earlier ones while they initialise (the factories read
-// research profits, saved currencies and the clock), so this order binds.
+// research profits, saved currencies and the clock), so this order binds. The
+// save is mended first, so that every manager reads only values that can occur.
 constexpr StartUpStep kLogic[] = {
+    {"SavedKeyTable", [] { SavedKeyTable::Mend(); }},
     {"LanguageMgr", [] { LanguageMgr::Instance().Init(); }},
     {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
     {"BattleMgr", [] { BattleMgr::Instance().Init(); }},

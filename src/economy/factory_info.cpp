@@ -7,6 +7,7 @@
 #include "economy/currency_mgr.h"
 #include "economy/factory_mgr.h"
 #include "economy/new_floor_info.h"
+#include "economy/new_floor_queue.h"
 #include "economy/offline_mgr.h"
 #include "engine/math/rounding.h"
 #include "engine/text/format.h"
@@ -63,6 +64,12 @@ void FactoryInfo::SaveData() {
 
 void FactoryInfo::UnlockFloor(int32_t index) {
   if (index > m_count) SetCount(index);
+}
+
+void FactoryInfo::AnnounceUnconfirmedFloors() const {
+  for (const auto& floor : floorDic)
+    if (floor->State == FloorState::Unlock && floor->Index > m_count)
+      NewFloorQueue::Announce(NewFloorInfo(false, FactoryID, floor->Index, 0.0));
 }
 
 FloorInfo* FactoryInfo::GetFloorInfoFromID(int32_t floorID) const {

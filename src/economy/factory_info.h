@@ -41,6 +41,9 @@ class FactoryInfo {
   void CollectCoin();
   void SaveData();
   void UnlockFloor(int32_t index);
+  // Announces again the open floors beyond Count: their announcement was still waiting
+  // when the game closed, and only its confirmation counts them.
+  void AnnounceUnconfirmedFloors() const;
   bool IsUnlock() const { return m_count > 0; }
   // A shipping box holds as many products as the factory has floors open.
   int32_t BoxCapacity() const { return m_count; }

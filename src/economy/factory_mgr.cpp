@@ -22,6 +22,7 @@ void FactoryMgr::Init() {
   m_showNextWorld = LocalSave::GetBool(SHOW_NEXT_WORLD, false);
   InitRefWorld();
   InitDic();
+  for (const auto& factory : factoryDic) factory->AnnounceUnconfirmedFloors();
   InitMsg();
   TimeMgr::Instance().SetTotalIncomeSource([] { return FactoryMgr::Instance().TotalPerSecondIncome; });
 }

@@ -10,7 +10,6 @@
 #include "economy/economy_hooks.h"
 #include "economy/factory_info.h"
 #include "economy/factory_mgr.h"
-#include "economy/new_floor_info.h"
 #include "economy/new_floor_queue.h"
 #include "economy/upgrade_mgr.h"
 #include "engine/log/debug.h"
@@ -232,11 +231,7 @@ void FloorInfo::UpgradeSuccess() {
     }
     // The announcement names the floor's own factory, so its OK opens the floor there even
     // when another factory is on screen by then.
-    NewFloorInfo announcement(false, FactoryID, Index, 0.0);
-    if (EconomyHooks::openNewFloorWindow)
-      EconomyHooks::openNewFloorWindow(announcement);
-    else
-      NewFloorQueue::Instance().OpenWin(announcement);
+    NewFloorQueue::Announce(NewFloorInfo(false, FactoryID, Index, 0.0));
     Send::SendMsg(SendType::ShowNewFloor, {this});
     Send::SendMsg(SendType::MissionValueAdd,
                   {MissionType::ReachFloorAny, static_cast<double>(FloorIDValue()), int32_t{0}});

@@ -1,9 +1,17 @@
 #include "economy/new_floor_queue.h"
 
 #include "core/send.h"
+#include "economy/economy_hooks.h"
 #include "economy/floor_state.h"
 
 namespace bw {
+
+void NewFloorQueue::Announce(const NewFloorInfo& info) {
+  if (EconomyHooks::openNewFloorWindow)
+    EconomyHooks::openNewFloorWindow(info);
+  else
+    Instance().OpenWin(info);
+}
 
 std::optional<NewFloorInfo> NewFloorQueue::OnOkClick() {
   if (infoList.empty()) return std::nullopt;

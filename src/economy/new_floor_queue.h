@@ -13,6 +13,9 @@ namespace bw {
 
 class NewFloorQueue : public Singleton<NewFloorQueue> {
  public:
+  // Hands an announcement to the new-floor window, or to this queue while the game has none.
+  static void Announce(const NewFloorInfo& info);
+
   void OpenWin(const NewFloorInfo& info) { infoList.push_back(info); }
   // Takes the oldest announcement; for a floor sends UnlockFloorSuccess with its
   // index, the floor state and its factory. Nothing (and no message) when none waits.

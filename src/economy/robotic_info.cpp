@@ -17,7 +17,7 @@ RoboticInfo::RoboticInfo(FactoryInfo* factoryInfo_)
   RefreshProfit();
 }
 
-std::string RoboticInfo::SaveKey() const { return engine::Format("{0}_{1}", "ROBOTIC_LEVEL", FactoryID); }
+std::string RoboticInfo::SaveKey() const { return engine::Format("{0}_{1}", ROBOTIC_LEVEL, FactoryID); }
 
 void RoboticInfo::SetLevel(int32_t value) {
   m_level = value;

@@ -12,6 +12,7 @@ class FactoryInfo;
 class RoboticInfo {
  public:
   static constexpr int32_t MaxLevel = 20;
+  static constexpr const char* ROBOTIC_LEVEL = "ROBOTIC_LEVEL";
   static constexpr float NEW_BALANCE_MUL = 3.0f;
 
   explicit RoboticInfo(FactoryInfo* factoryInfo_);

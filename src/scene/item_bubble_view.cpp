@@ -2,7 +2,6 @@
 
 #include "core/send.h"
 #include "core/util.h"
-#include "economy/economy_hooks.h"
 #include "economy/new_floor_queue.h"
 #include "engine/scene/game_object.h"
 #include "features/guide_mgr.h"
@@ -61,10 +60,7 @@ void ItemBubbleView::FocusIfGuided() {
 
 void ItemBubbleView::OnClick() {
   if (!curInfo) return;
-  if (EconomyHooks::openNewFloorWindow)
-    EconomyHooks::openNewFloorWindow(*curInfo);
-  else
-    NewFloorQueue::Instance().OpenWin(*curInfo);
+  NewFloorQueue::Announce(*curInfo);
   go->SetActive(false);
   if (guide && guide->activeSelf()) {
     guide->SetActive(false);

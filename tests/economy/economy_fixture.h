@@ -112,6 +112,11 @@ class EconomyTest : public ::testing::Test {
 
   // Loads the tables (as set in tables_) and initialises the managers in start-up order.
   void Boot() {
+    LoadTables();
+    InitManagers();
+  }
+
+  void LoadTables() {
     LoadRows<RefUnits>("units", tables_["units"]);
     LoadRows<RefWorld>("world", tables_["world"]);
     LoadRows<RefMap>("map", tables_["map"]);
@@ -122,6 +127,9 @@ class EconomyTest : public ::testing::Test {
     LoadRows<RefUpgrade>("upgrade", tables_["upgrade"]);
     LoadRows<RefFloor>("floor", tables_["floor"]);
     LoadRows<RefProduct>("product", tables_["product"]);
+  }
+
+  void InitManagers() {
     GradeMgr::Instance().Init();
     CurrencyMgr::Instance().Init();
     TimeMgr::Instance().Init();

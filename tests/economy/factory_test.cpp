@@ -131,6 +131,29 @@ TEST_F(EconomyTest, ConfirmingAFloorOpensItsOwnFactoryWhateverIsOnScreen) {
   EXPECT_EQ(Factory(1).Count(), 3);
 }
 
+// The game closed with floors 2 and 3 of factory 1 and floor 1 of factory 2 open
+// but unconfirmed: the new start announces exactly those, in order.
+TEST_F(EconomyTest, OpenFloorsBeyondTheCountAreAnnouncedAgainAtStart) {
+  engine::PrefStore& store = engine::PrefStore::Current();
+  for (const char* key : {"FACTORY_LEVEL_1_1", "FACTORY_LEVEL_1_2", "FACTORY_LEVEL_1_3", "FACTORY_LEVEL_2_1"})
+    store.SetInt(key, 1);
+  store.SetString("FLOOR_UNLOCK_TIME_1_4", std::to_string(kStartSeconds));  // building, not open
+  store.SetInt("Factory_FACTORY_FLOOR_KEY1", 1);
+  Boot();
+  const auto& pending = NewFloorQueue::Instance().Pending();
+  ASSERT_EQ(pending.size(), 3u);
+  const int32_t expected[][2] = {{1, 2}, {1, 3}, {2, 1}};
+  for (size_t i = 0; i < pending.size(); ++i) {
+    EXPECT_FALSE(pending[i].isItem) << i;
+    EXPECT_EQ(pending[i].FactoryID, expected[i][0]) << i;
+    EXPECT_EQ(pending[i].Index, expected[i][1]) << i;
+  }
+  while (NewFloorQueue::Instance().OnOkClick()) {
+  }
+  EXPECT_EQ(Factory(1).Count(), 3);
+  EXPECT_EQ(Factory(2).Count(), 1);
+}
+
 TEST_F(EconomyTest, ProductLevelRiseShowsTheProductBubble) {
   Boot();
   BusSpy spy;

@@ -61,11 +61,12 @@ TEST_F(LaunchTest, StartUpReachesMainWithTheBattleRunning) {
 
 TEST_F(LaunchTest, ManagersInitialiseInTheBindingOrder) {
   // The whole order start-up must keep; managers not built yet are simply absent.
+  // The save is mended before any manager reads it.
   const std::vector<std::string> binding = {
-      "LanguageMgr", "ObjectPool", "BattleMgr", "GradeMgr", "CurrencyMgr", "TimeMgr",
-      "OfflineMgr",  "GuideMgr",   "ColorMgr",  "ScoreMgr", "RateMgr",     "AchievementMgr",
-      "MissionMgr",  "UpgradeMgr", "CEOMgr",    "TipMgr",   "BoostMgr",    "ShopMgr",
-      "FactoryMgr",  "SpinMgr",    "FxMgr",     "TaskMgr",  "SignMgr",     "SettingsMgr"};
+      "SavedKeyTable", "LanguageMgr", "ObjectPool", "BattleMgr",  "GradeMgr", "CurrencyMgr",    "TimeMgr",
+      "OfflineMgr",    "GuideMgr",    "ColorMgr",   "ScoreMgr",   "RateMgr",  "AchievementMgr", "MissionMgr",
+      "UpgradeMgr",    "CEOMgr",      "TipMgr",     "BoostMgr",   "ShopMgr",  "FactoryMgr",     "SpinMgr",
+      "FxMgr",         "TaskMgr",     "SignMgr",    "SettingsMgr"};
   size_t next = 0;
   for (const StartUpStep& step : StartUp::LogicSteps()) {
     while (next < binding.size() && binding[next] != step.name) ++next;

@@ -1,0 +1,214 @@
+#include "features/saved_key_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "core/local_save.h"
+#include "economy/boost_timer.h"
+#include "economy/currency_mgr.h"
+#include "economy/factory_info.h"
+#include "economy/factory_mgr.h"
+#include "economy/floor_info.h"
+#include "economy/offline_mgr.h"
+#include "economy/robotic_info.h"
+#include "engine/log/debug.h"
+#include "engine/math/rounding.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/text/number_format.h"
+#include "engine/text/number_text.h"
+#include "engine/time/date_time.h"
+#include "refdata/ref_map.h"
+#include "refdata/ref_product.h"
+
+namespace bw {
+
+namespace {
+
+using Numbers = std::span<const int32_t>;
+
+// The money texts round to 15 digits, which lifts the largest double out of range:
+// infinite money becomes this round amount instead, whose text reads back as written.
+constexpr double kMostAmount = 1e308;
+
+std::string FloorKey(const char* name) { return std::string(name) + "_#_#"; }
+std::string FactoryKey(const char* name) { return std::string("Factory_") + name + "#"; }
+
+// The pattern with its '#' replaced by the numbers, in order.
+std::string KeyOf(std::string_view pattern, Numbers numbers) {
+  std::string key;
+  size_t next = 0;
+  for (char c : pattern)
+    if (c == '#' && next < numbers.size())
+      key += engine::ToText(numbers[next++]);
+    else
+      key += c;
+  return key;
+}
+
+double SoundAmount(double value, Numbers) {
+  return std::isnan(value) ? 0.0 : std::clamp(value, 0.0, kMostAmount);
+}
+
+// From the epoch to the last second a date can hold.
+double SoundStamp(double value, Numbers) {
+  static const double last =
+      static_cast<double>(engine::DateTime::MaxValue().UnixMicros() / engine::TimeSpan::MicrosPerSecond);
+  return std::clamp(value, 0.0, last);
+}
+
+// A factory the map table names, else its first one.
+double SoundFactory(double id, Numbers) {
+  const auto& maps = RefMap::cacheMap;
+  if (maps.empty() || maps.Contains(engine::ToInt32Trunc(id))) return id;
+  return maps.begin()->key;
+}
+
+// Up to the product table's highest level (with no table loaded, any level from 1).
+double SoundProductLevel(double level, Numbers) {
+  double sound = std::max(level, 1.0);
+  if (RefProduct::cacheMap.empty()) return sound;
+  double highest = 1.0;
+  for (const auto& entry : RefProduct::cacheMap)
+    highest = std::max(highest, static_cast<double>(entry.row->Level));
+  return std::min(sound, highest);
+}
+
+// A floor is reset at most once per place in its factory (its second number).
+double SoundResetCount(double count, Numbers floor) {
+  return std::clamp(count, 0.0, static_cast<double>(floor[1]));
+}
+
+// A reset floor stays open: level 0 (locked) is sound only for a floor never reset.
+double SoundFloorLevel(double level, Numbers floor) {
+  bool reset = LocalSave::GetInt(KeyOf(FloorKey(FloorInfo::FLOOR_PRESTIGE_LEVEL), floor), 0) > 0;
+  return std::clamp(level, reset ? 1.0 : 0.0, static_cast<double>(FactoryInfo::MAX_FLOOR_LEVEL));
+}
+
+// True when the key fits the pattern; `numbers` then holds its '#' numbers.
+bool Match(std::string_view pattern, std::string_view key, std::vector<int32_t>& numbers) {
+  numbers.clear();
+  size_t k = 0;
+  for (char c : pattern) {
+    if (c == '*') return k < key.size();
+    if (c == '#') {
+      size_t start = k;
+      while (k < key.size() && key[k] >= '0' && key[k] <= '9') ++k;
+      int32_t n = 0;
+      if (!engine::TryParseInt32(key.substr(start, k - start), n)) return false;
+      numbers.push_back(n);
+    } else if (k < key.size() && key[k] == c) {
+      ++k;
+    } else {
+      return false;
+    }
+  }
+  return k == key.size();
+}
+
+// Nothing for a value of another kind or a text that is no number: the models
+// read those as their defaults, and log what the save's rules ask them to.
+std::optional<double> Read(const engine::PrefValue& stored, SavedKind kind) {
+  if (kind == SavedKind::Int) {
+    const int32_t* i = std::get_if<int32_t>(&stored);
+    return i ? std::optional<double>(*i) : std::nullopt;
+  }
+  const std::string* text = std::get_if<std::string>(&stored);
+  if (!text) return std::nullopt;
+  double amount = 0.0;
+  if (kind == SavedKind::Amount)
+    return engine::TryParseDouble(*text, amount) ? std::optional(amount) : std::nullopt;
+  int64_t stamp = 0;
+  return engine::TryParseInt64(*text, stamp) ? std::optional(static_cast<double>(stamp)) : std::nullopt;
+}
+
+// The text the save holds for a value of that kind.
+std::string SavedText(double value, SavedKind kind) {
+  switch (kind) {
+    case SavedKind::Int:
+      return engine::ToText(engine::ToInt32Trunc(value));
+    case SavedKind::Amount:
+      return engine::FormatPattern(value, "0");
+    case SavedKind::Stamp:
+      return engine::ToText(engine::ToInt64Trunc(value));
+  }
+  return {};
+}
+
+// An integer or a text: the kinds Read takes.
+std::string StoredText(const engine::PrefValue& stored) {
+  if (const int32_t* i = std::get_if<int32_t>(&stored)) return engine::ToText(*i);
+  return std::get<std::string>(stored);
+}
+
+// Calls visit(row, key, stored, value, numbers) for every saved key a row covers,
+// reading each value when its turn comes, so a row sees what earlier rows mended.
+template <typename Visit>
+void ForEachSaved(Visit visit) {
+  engine::PrefStore& store = engine::PrefStore::Current();
+  const std::vector<std::string> keys = store.Keys();
+  std::vector<int32_t> numbers;
+  for (const SavedKeyRow& row : SavedKeyTable::Rows())
+    for (const std::string& key : keys) {
+      if (!Match(row.pattern, key, numbers)) continue;
+      const engine::PrefValue* stored = store.Find(key);
+      if (!stored) continue;
+      if (std::optional<double> value = Read(*stored, row.kind)) visit(row, key, *stored, *value, numbers);
+    }
+}
+
+}  // namespace
+
+// Rows run in this order: a floor's reset count is sound before its level is checked against it.
+const std::vector<SavedKeyRow>& SavedKeyTable::Rows() {
+  static const std::vector<SavedKeyRow> rows = {
+      {FactoryMgr::CURRENT_FACTORY_ID_KEY, SavedKind::Int, SoundFactory},
+      {CurrencyMgr::GOLD, SavedKind::Amount, SoundAmount},
+      {CurrencyMgr::DIAMOND_KEY, SavedKind::Amount, SoundAmount},
+      {CurrencyMgr::STAR_KEY, SavedKind::Amount, SoundAmount},
+      {FactoryKey(FactoryInfo::FACTORY_COIN_KEY), SavedKind::Amount, SoundAmount},
+      {FactoryKey(FactoryInfo::FACTORY_FLOOR_KEY), SavedKind::Int,
+       [](double count, Numbers) {
+         return std::clamp(count, 0.0, static_cast<double>(FactoryInfo::MAX_FLOOR_COUNT));
+       }},
+      {FactoryKey(FactoryInfo::PRODUCT_MAX_LEVEL), SavedKind::Int, SoundProductLevel},
+      {FloorKey(FloorInfo::FLOOR_PRESTIGE_LEVEL), SavedKind::Int, SoundResetCount},
+      {FloorKey(FloorInfo::FLOOR_LEVEL), SavedKind::Int, SoundFloorLevel},
+      {FloorKey(FloorInfo::FLOOR_UNLOCK_TIME), SavedKind::Stamp, SoundStamp},
+      {std::string(RoboticInfo::ROBOTIC_LEVEL) + "_#", SavedKind::Int,
+       [](double level, Numbers) {
+         return std::clamp(level, 1.0, static_cast<double>(RoboticInfo::MaxLevel));
+       }},
+      {std::string(BoostTimer::LAST_TIME_KEY) + "*", SavedKind::Stamp, SoundStamp},
+      {OfflineMgr::OFFLINE_DATE_KEY, SavedKind::Stamp, SoundStamp},
+  };
+  return rows;
+}
+
+void SavedKeyTable::Mend() {
+  ForEachSaved([](const SavedKeyRow& row, const std::string& key, const engine::PrefValue& stored,
+                  double value, Numbers numbers) {
+    double sound = row.nearestSound(value, numbers);
+    if (sound == value) return;
+    const std::string was = StoredText(stored);
+    const std::string now = SavedText(sound, row.kind);
+    if (row.kind == SavedKind::Int)
+      LocalSave::SetInt(key, engine::ToInt32Trunc(sound));
+    else
+      LocalSave::SetString(key, now);
+    engine::Debug::LogWarning("LocalSave: \"" + key + "\" held " + was + ", which cannot be; set to " + now);
+  });
+}
+
+int64_t SavedKeyTable::NewestStamp() {
+  int64_t newest = 0;
+  ForEachSaved([&newest](const SavedKeyRow& row, const std::string&, const engine::PrefValue&, double value,
+                         Numbers numbers) {
+    if (row.kind == SavedKind::Stamp)
+      newest = std::max(newest, engine::ToInt64Trunc(row.nearestSound(value, numbers)));
+  });
+  return newest;
+}
+
+}  // namespace bw

@@ -1,0 +1,99 @@
+// The real executable closed and started again on the same data dir, as a
+// player quits and comes back: what one run left half done or damaged, the
+// next one picks up soundly.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/shell_run.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+class RestartTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("bw_restart_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  // One run of the game on the console; its answers, one per line (logs dropped).
+  std::vector<std::string> Run(const std::string& commands) {
+    std::ofstream(dir / "input.txt") << commands;
+    bw::test::ShellRun r =
+        bw::test::RunShell(std::string(BW_EXECUTABLE) + " --headless --console --data-dir " + dir.string() +
+                           " < " + (dir / "input.txt").string() + " 2>/dev/null");
+    EXPECT_EQ(r.exitCode, 0);
+    std::vector<std::string> lines;
+    std::stringstream ss(r.out);
+    for (std::string line; std::getline(ss, line);) lines.push_back(line);
+    return lines;
+  }
+
+  static Json State(const std::vector<std::string>& answers, size_t i) {
+    if (i >= answers.size()) {
+      ADD_FAILURE() << "no answer " << i;
+      return Json::object();
+    }
+    return Json::parse(answers[i]);
+  }
+
+  std::filesystem::path dir;
+};
+
+TEST_F(RestartTest, AFloorOpenedButNotConfirmedIsAnnouncedAgain) {
+  // The clock jump lets a build time of floor 1, if the table gives it one, run out.
+  std::vector<std::string> first = Run("unlock 1\nclock +3600\nadvance 2\nstate\nquit\n");
+  Json before = State(first, 3);
+  ASSERT_EQ(before["factories"][0]["floors"][0]["state"], "Unlock");
+  ASSERT_EQ(before["factories"][0]["count"], 0);
+
+  std::vector<std::string> second = Run("newfloor-ok\nnewfloor-ok\nadvance 60\nstate\nquit\n");
+  ASSERT_EQ(second.size(), 5u);
+  EXPECT_EQ(second[0], "ok floor=1 waiting=0");
+  EXPECT_EQ(second[1], "error: no new-floor announcement is waiting");
+  Json after = State(second, 3);
+  EXPECT_EQ(after["factories"][0]["count"], 1);
+  // Confirmed, the floor produces: its products pay into the factory's pile.
+  EXPECT_GT(after["factories"][0]["coin"].get<double>(), 0.0);
+
+  // Confirmed once is confirmed for good: the next start announces nothing.
+  std::vector<std::string> third = Run("newfloor-ok\nquit\n");
+  ASSERT_FALSE(third.empty());
+  EXPECT_EQ(third[0], "error: no new-floor announcement is waiting");
+}
+
+TEST_F(RestartTest, TheClockGoesOnFromWhereTheLastRunLeftIt) {
+  // Floor 2 builds for whole minutes; the hour the run's clock moves on finishes it.
+  std::vector<std::string> first =
+      Run("unlock 1\nclock +3600\nadvance 2\nnewfloor-ok\naddcash 1000000000\nunlock 2\nclock +3600\nadvance "
+          "2\nstate\nquit\n");
+  Json before = State(first, 8);
+  ASSERT_EQ(before["factories"][0]["floors"][1]["state"], "CompleteCutDown");
+
+  std::vector<std::string> second = Run("state\nadvance 2\nstate\nquit\n");
+  Json start = State(second, 0);
+  EXPECT_GE(start["clock"].get<int64_t>(), before["clock"].get<int64_t>());
+  // A build that had finished stays finished.
+  EXPECT_EQ(State(second, 2)["factories"][0]["floors"][1]["state"], "CompleteCutDown");
+}
+
+TEST_F(RestartTest, ADamagedCurrentFactoryFallsBackToTheFirst) {
+  Run("set CURRENT_FACTORY_ID_KEY 99\nquit\n");
+  std::vector<std::string> second = Run("state\ncollect\nget CURRENT_FACTORY_ID_KEY\nquit\n");
+  ASSERT_EQ(second.size(), 4u);
+  EXPECT_EQ(State(second, 0)["currentFactory"], 1);
+  EXPECT_EQ(second[1].rfind("ok", 0), 0u) << second[1];
+  EXPECT_EQ(second[2], "1");
+}
+
+}  // namespace
