@@ -104,12 +104,14 @@ void FactoryInfo::CheckProductLevel(int32_t level) {
   Send::SendMsg(SendType::SetItemBubble, {&info});
 }
 
-void FactoryInfo::RefreshSecondIncome() {
+double FactoryInfo::CountSecondIncome() const {
   double sum = 0.0;
   for (const auto& floor : floorDic)
     if (floor->Level() >= 1) sum += floor->GetPerSecondIncome();
-  FloorsPerSecondIncome = sum;
+  return sum;
 }
+
+void FactoryInfo::RefreshSecondIncome() { FloorsPerSecondIncome = CountSecondIncome(); }
 
 void FactoryInfo::RefreshFloorData() {
   for (const auto& floor : floorDic) floor->RefreshData();

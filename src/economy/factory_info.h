@@ -52,6 +52,8 @@ class FactoryInfo {
   FloorInfo* GetLastFloor(bool isUnlock) const;
   bool IsFinished() const;
   void CheckProductLevel(int32_t level);
+  // The open floors' income per second as they stand now; RefreshSecondIncome stores it.
+  double CountSecondIncome() const;
   void RefreshSecondIncome();
   void RefreshFloorData();
   void Update(float speedMul, float deltaTime);

@@ -117,9 +117,15 @@ bool FactoryMgr::IsShowPreWorld() const {
   return GetNextFactoryID(false) >= 1 && EconomyHooks::IsFinishGuide();
 }
 
+// Each factory's sum is taken again too: a research, CEO or arm change alters
+// its floors' incomes without a level-up, and the income shown (and every
+// reward sized from it) must not wait for one, or a restart would change it.
 void FactoryMgr::RefreshTotalPerSecondIncome() {
   double sum = 0.0;
-  for (const auto& factory : factoryDic) sum += factory->FloorsPerSecondIncome;
+  for (const auto& factory : factoryDic) {
+    factory->RefreshSecondIncome();
+    sum += factory->FloorsPerSecondIncome;
+  }
   TotalPerSecondIncome = sum;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/local_save.h"
+#include "core/send.h"
 #include "economy/currency_mgr.h"
 #include "economy/factory_info.h"
 #include "economy/upgrade_mgr.h"
@@ -49,6 +50,8 @@ bool RoboticInfo::TryUpgrade() {
   CurrencyMgr& currency = CurrencyMgr::Instance();
   currency.SetGold(currency.Gold() - GetUpgradeCost());
   SetLevel(m_level + 1);
+  // A faster arm raises every floor's income per second.
+  Send::SendMsg(SendType::TrySetTotalSecondIncome);
   return true;
 }
 

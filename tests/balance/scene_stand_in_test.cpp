@@ -17,21 +17,20 @@ UpgradeInfo* CommonResearch(ProfitType type, int32_t factoryID) {
   return nullptr;
 }
 
-TEST_F(SceneStandInTest, PaysTheLiveIncomeOfItsFloorsNotTheLaggingStoredSum) {
+TEST_F(SceneStandInTest, PaysTheIncomeItsFloorsEarnAsResearchChangesIt) {
   OpenFirstFloor();
   FactoryInfo& factory = Factory(0);
   SceneStandIn scene;
   scene.Step(100.0f);
-  const double before = SceneStandIn::LiveIncome(factory);
+  const double before = factory.FloorsPerSecondIncome;
   EXPECT_NEAR(factory.Coin(), before * 100.0, 1.0);
 
   UpgradeInfo* price = CommonResearch(ProfitType::ProductPrice, factory.FactoryID);
   if (!price) GTEST_SKIP() << "the tables have no product price research for factory 1";
   price->Upgrade(true);
-  const double after = SceneStandIn::LiveIncome(factory);
-  // The research refresh reached the floors; the stored sum waits for the next level-up.
+  const double after = factory.FloorsPerSecondIncome;
   ASSERT_GT(after, before);
-  EXPECT_DOUBLE_EQ(factory.FloorsPerSecondIncome, before);
+  EXPECT_DOUBLE_EQ(after, factory.CountSecondIncome());
   factory.SetCoin(0.0);
   scene.Step(100.0f);
   EXPECT_NEAR(factory.Coin(), after * 100.0, 1.0);

@@ -357,14 +357,24 @@ TEST_F(EconomyTest, EfficiencyResearchReachesFloorsOneToThreeOnly) {
   EXPECT_FLOAT_EQ(Floor(11).efficiencyMul, 1.0f);
 }
 
-TEST_F(EconomyTest, CeoChangeRecomputesGainsButNotTheIncomeSum) {
+// The income shown follows every change of the floors' earnings at once, not
+// at the next level-up: otherwise a restart would show another income.
+TEST_F(EconomyTest, CeoAndArmChangesRecomputeTheIncomeSums) {
   Boot();
   ASSERT_TRUE(Floor(1).TryUnlock(false));
-  double income = Factory(1).FloorsPerSecondIncome;
-  CEOMgr::Instance().RandomHire(false);  // the first hire: Ada, Profits +0.1 per level
+  CurrencyMgr::Instance().SetGold(1e9);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"CEO hire", [] { CEOMgr::Instance().RandomHire(false); }},  // Ada, Profits +0.1 per level
+      {"arm level", [this] { ASSERT_TRUE(Factory(1).RoboticInfo->TryUpgrade()); }},
+  };
+  for (const auto& [name, change] : changes) {
+    double income = Factory(1).FloorsPerSecondIncome;
+    change();
+    EXPECT_GT(Factory(1).FloorsPerSecondIncome, income) << name;
+    EXPECT_EQ(Factory(1).FloorsPerSecondIncome, Floor(1).GetPerSecondIncome()) << name;
+    EXPECT_EQ(FactoryMgr::Instance().TotalPerSecondIncome, Factory(1).FloorsPerSecondIncome) << name;
+  }
   EXPECT_EQ(Floor(1).gain, 10 * static_cast<double>(1.1f) * kBaseMul);
-  EXPECT_EQ(Factory(1).FloorsPerSecondIncome, income);
-  EXPECT_EQ(FactoryMgr::Instance().TotalPerSecondIncome, income);
 }
 
 TEST_F(EconomyTest, BuildTimesFollowTheFloorAndFactorTimeSkills) {

@@ -213,7 +213,7 @@ void Player::ChooseScreen() {
   FactoryInfo* best = nullptr;
   double bestIncome = -1.0;
   for (FactoryInfo* factory : ShopList::OpenFactories()) {
-    double income = SceneStandIn::LiveIncome(*factory);
+    double income = factory->CountSecondIncome();
     if (income > bestIncome) {
       best = factory;
       bestIncome = income;

@@ -20,19 +20,19 @@ double FloorLevelGain(FloorInfo& floor) {
 double ArmLevelGain(FactoryInfo& factory) {
   RoboticInfo& arm = *factory.RoboticInfo;
   const int32_t level = arm.Level();
-  const double before = SceneStandIn::LiveIncome(factory);
+  const double before = factory.CountSecondIncome();
   arm.SetLevel(level + 1);
-  const double after = SceneStandIn::LiveIncome(factory);
+  const double after = factory.CountSecondIncome();
   arm.SetLevel(level);
   return after - before;
 }
 
 double ResearchLevelGain(UpgradeInfo& research, FactoryInfo& factory) {
   const int32_t level = research.Lv();
-  const double before = SceneStandIn::LiveIncome(factory);
+  const double before = factory.CountSecondIncome();
   research.SetLv(level + 1);
   SceneStandIn::RefreshProfit(factory);
-  const double after = SceneStandIn::LiveIncome(factory);
+  const double after = factory.CountSecondIncome();
   research.SetLv(level);
   SceneStandIn::RefreshProfit(factory);
   return after - before;

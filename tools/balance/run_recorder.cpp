@@ -118,7 +118,7 @@ void RunRecorder::TakeSample(double now) {
   s.diamonds = currency.Diamond();
   s.screen = factories.CurFactoryID();
   if (const FactoryInfo* screen = factories.GetCurrentFactory(); screen && screen->IsUnlock())
-    s.income = SceneStandIn::LiveIncome(*screen) * static_cast<double>(BoostMgr::Instance().GetTotalMul());
+    s.income = screen->CountSecondIncome() * static_cast<double>(BoostMgr::Instance().GetTotalMul());
   for (const auto& factory : factories.Factories()) {
     int32_t open = 0;
     for (const auto& floor : factory->FloorDic()) {

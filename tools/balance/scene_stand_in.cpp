@@ -38,13 +38,6 @@ SceneStandIn::~SceneStandIn() {
   Send::UnregisterMsg(SendType::ShowNewFloor, BroadcastCallBack::Bind<&SceneStandIn::OnShowNewFloor>(this));
 }
 
-double SceneStandIn::LiveIncome(const FactoryInfo& factory) {
-  double sum = 0.0;
-  for (const auto& floor : factory.FloorDic())
-    if (floor->Level() >= 1) sum += floor->GetPerSecondIncome();
-  return sum;
-}
-
 void SceneStandIn::RefreshProfit(FactoryInfo& factory) {
   for (const auto& floor : factory.FloorDic()) floor->RefreshProfit();
   factory.RoboticInfo->RefreshProfit();
@@ -57,7 +50,7 @@ void SceneStandIn::Step(float dt) {
   // Double speed runs the arm and every floor's cycle twice as fast: twice the
   // products, each worked twice as often.
   float speed = BoostMgr::Instance().DoubleSpeed ? 2.0f : 1.0f;
-  unpaid_ += LiveIncome(*factory) * static_cast<double>(speed * speed * dt);
+  unpaid_ += factory->CountSecondIncome() * static_cast<double>(speed * speed * dt);
   double whole = std::floor(unpaid_);
   if (whole >= 1.0) {
     unpaid_ -= whole;

@@ -26,8 +26,6 @@ class SceneStandIn {
 
   // One frame of dt seconds of the current factory's production.
   void Step(float dt);
-  // The income per second the scene pays for this factory while it is shown.
-  static double LiveIncome(const FactoryInfo& factory);
   // Re-reads research and achievement bonuses of the factory's floors and arm,
   // as the factory view does for the factory on screen.
   static void RefreshProfit(FactoryInfo& factory);

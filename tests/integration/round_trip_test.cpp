@@ -1,0 +1,100 @@
+// A whole game saved and loaded: a script plays floors, build timers,
+// research, CEOs, boosts, the guide, the arm and uncollected piles, quits, and
+// a second start on the same data dir must show the very same game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "support/shell_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr const char* kPlay = R"(addcash 100000000000
+adddiamond 500
+addstar 100
+unlock 1
+newfloor-ok
+advance 30
+collect
+upgrade 1
+upgrade 1
+upgrade 1
+arm 1
+arm 1
+unlock 2
+skip 2 ad
+unlock 2
+newfloor-ok
+unlock 3
+research 11
+research 12
+research 12
+hire
+ceo 1
+boost 1
+advance 20
+)";
+
+class RoundTripTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / "bw_round_trip";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // The last state line the game printed for the commands.
+  Json Play(const std::string& commands) {
+    std::ofstream(dir / "input.txt") << commands;
+    bw::test::ShellRun r =
+        bw::test::RunShell(std::string(BW_EXECUTABLE) + " --headless --console --data-dir " +
+                           (dir / "data").string() + " < " + (dir / "input.txt").string() + " 2>/dev/null");
+    EXPECT_EQ(r.exitCode, 0);
+    std::istringstream lines(r.out);
+    Json last(nlohmann::json::value_t::discarded);
+    for (std::string line; std::getline(lines, line);)
+      if (!line.empty() && line[0] == '{') last = Json::parse(line, nullptr, false);
+    return last;
+  }
+
+  // What a save holds: all but the frame count and the clock, and the scene's
+  // moving parts (the belt's products, the worker, the trucks and the camera),
+  // which start afresh on every start, as does the toast line.
+  static Json Saved(Json state) {
+    for (const char* key :
+         {"frame", "clock", "products", "processCounts", "camera", "worker", "trucks", "boxes", "toasts"})
+      state.erase(key);
+    return state;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(RoundTripTest, AGameQuitAndStartedAgainIsTheSameGame) {
+  Json before = Play(std::string(kPlay) + "state\nquit\n");
+  ASSERT_FALSE(before.is_discarded());
+  // The script reached what it meant to: a build running, research, a CEO, a boost and a pile.
+  const Json& factory = before["factories"][0];
+  ASSERT_EQ(factory["floors"][2]["state"], "WaitCutDown");
+  ASSERT_GT(factory["coin"].get<double>(), 0);
+  ASSERT_GT(before["boostMul"].get<double>(), 1);
+  ASSERT_EQ(factory["arm"]["level"], 3);
+
+  Json after = Play("state\nquit\n");
+  ASSERT_FALSE(after.is_discarded());
+  // The clock goes on where the last run quit (its stamp keeps whole seconds).
+  int64_t resumed = after["clock"].get<int64_t>() - before["clock"].get<int64_t>();
+  EXPECT_TRUE(resumed == 0 || resumed == 1) << resumed;
+  EXPECT_EQ(Saved(after), Saved(before))
+      << "before: " << Saved(before).dump() << "\nafter:  " << Saved(after).dump();
+}
+
+}  // namespace
