@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/base_send.h"
+#include "core/send_shape.h"
 #include "core/send_type.h"
 
 namespace bw {
@@ -16,7 +17,13 @@ class Send : public BaseSend<SendType, Send> {
   static void UnregisterMsg(SendType _type, BroadcastCallBack _callback) {
     Instance().BaseUnregisterMsg(_type, _callback);
   }
-  static void SendMsg(SendType _type, Payload _objs = {}) { Instance().BaseSendMsg(_type, _objs); }
+  static void SendMsg(SendType _type, Payload _objs = {}) {
+#ifndef NDEBUG
+    // Debug and test builds hold every message to its declared shape.
+    CheckPayload(_type, _objs);
+#endif
+    Instance().BaseSendMsg(_type, _objs);
+  }
   // Send::SendMsg(SendType::AddCoin, {factoryId, amount})
   static void SendMsg(SendType _type, std::initializer_list<Arg> _objs) {
     SendMsg(_type, Payload(_objs.begin(), _objs.size()));

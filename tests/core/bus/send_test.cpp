@@ -8,11 +8,14 @@
 
 #include "bus_spy.h"
 #include "engine/log/debug.h"
+#include "features/mission_type.h"
+#include "features/task_type.h"
 
 namespace bw {
 namespace {
 
 using engine::Debug;
+using engine::Vector3;
 using test::BusSpy;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -78,7 +81,6 @@ TEST_F(BusTest, SpyRecordsEachMessageWithItsPayload) {
 
 TEST_F(BusTest, MessageWithoutHandlersIsIgnoredSilently) {
   Send::SendMsg(SendType::ShowNextWorld);
-  Send::SendMsg(static_cast<SendType>(62));
   // A list emptied by unregistering stays in the table and dispatches nothing.
   Probe& gone = NewProbe("gone");
   Register(SendType::TryResetWorld, gone);
@@ -277,6 +279,55 @@ TEST(SendTypeTest, NamesAndNumbersFollowTheMessageTable) {
   EXPECT_STREQ(SendTypeName(SendType::SignChane), "SignChane");
   for (int32_t unused : {0, 62, 66, 72, 101})
     EXPECT_STREQ(SendTypeName(static_cast<SendType>(unused)), "Unknown");
+}
+
+TEST(SendShapeTest, EveryMessageTheGameNamesHasADeclaredPayload) {
+  for (int32_t n = 0; n < 128; ++n) {
+    auto type = static_cast<SendType>(n);
+    if (std::string_view(SendTypeName(type)) == "Unknown") continue;
+    EXPECT_NE(DeclaredPayload(type), nullptr) << SendTypeName(type);
+  }
+}
+
+// Each send is held to its declared shape, whether or not anything listens.
+TEST_F(BusTest, APayloadOfAnotherShapeIsLoggedAsItIsSent) {
+  const Vector3 here{1, 2, 3};
+  struct Case {
+    const char* name;
+    SendType type;
+    std::vector<Arg> payload;
+    const char* error;  // "" when the shape fits
+  };
+  const Case cases[] = {
+      {"fits", SendType::AddCoin, {int32_t{1}, 2.0}, ""},
+      {"no payload", SendType::SaveGame, {}, ""},
+      {"an int for a double",
+       SendType::AddCoin,
+       {int32_t{1}, int32_t{2}},
+       "Send: AddCoin carries (int, int), declared (int, double)"},
+      {"an argument too many", SendType::SaveGame, {true}, "Send: SaveGame carries (bool), declared ()"},
+      {"an argument missing",
+       SendType::FlyText,
+       {1.0, here},
+       "Send: FlyText carries (double, Vector3), declared (double, Vector3, CurrencyType)"},
+      {"an enum by its name", SendType::MissionValueAdd, {MissionType::Earn, 5.0, int32_t{0}}, ""},
+      {"either shape, first", SendType::TaskValueChange, {TaskType::BestScore}, ""},
+      {"either shape, second", SendType::TaskValueChange, {}, ""},
+      {"a number the game does not use",
+       static_cast<SendType>(62),
+       {},
+       "Send: message 62 has no declared payload"},
+  };
+  for (const Case& c : cases) {
+    Debug::ClearEntries();
+    Send::SendMsg(c.type, Payload(c.payload));
+    if (*c.error == '\0') {
+      EXPECT_THAT(Debug::Entries(), IsEmpty()) << c.name;
+    } else {
+      ASSERT_EQ(Debug::Entries().size(), 1u) << c.name;
+      EXPECT_EQ(Debug::Entries()[0].text, c.error) << c.name;
+    }
+  }
 }
 
 }  // namespace
