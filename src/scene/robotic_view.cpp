@@ -99,7 +99,10 @@ void RoboticView::Produce(float deltaTime) {
   if (cleared_ || !go || !go->activeInHierarchy() || !factory->FactoryInfo->IsUnlock()) return;
   curTime += deltaTime * TimeMul;
   if (curTime < intervalTime) return;
-  curTime = 0.0f;
+  // The excess is kept, as the floors' timers keep theirs: dropped, it would
+  // round every interval up to whole frames and the arm would emit up to a
+  // frame's worth fewer products than the income shown assumes.
+  curTime = curTime - intervalTime < intervalTime ? curTime - intervalTime : 0.0f;
   if (animator)
     animator->Play("ProcessScale", 0, 0.0f);
   else

@@ -130,6 +130,20 @@ TEST_F(FactoryViewTest, TheArmEmitsOnePerIntervalAfterTheFirst) {
   EXPECT_EQ(emitted, 3);
 }
 
+// Steps of 0.55 interval: the arm starts its clip 14 times in 1 + 25 x 0.55
+// intervals; dropping the excess of each it would start once every two steps.
+TEST_F(FactoryViewTest, TheArmKeepsItsTimersExcessSoStepsDoNotStretchItsInterval) {
+  OpenFirstFloor();
+  float interval = Arm().intervalTime;
+  int starts = 0;
+  for (int i = 0; i < 25; ++i) {
+    float before = Arm().curTime;
+    Arm().Produce(interval * 0.55f);
+    if (Arm().curTime < before) ++starts;
+  }
+  EXPECT_EQ(starts, 14);
+}
+
 TEST_F(FactoryViewTest, AClearedViewEarnsSixtyEverySixSecondsOffScreen) {
   OpenFirstFloor();
   BusSpy shown;
