@@ -269,6 +269,16 @@ TEST_F(FactoryViewTest, FasterResearchShortensTheIntervalWithoutRestartingTheTim
   EXPECT_FLOAT_EQ(Arm().curTime, running);
 }
 
+TEST_F(FactoryViewTest, FasterFloorResearchSpeedsTheMachinesAtOnce) {
+  OpenFirstFloor();
+  Run("addstar 100000");
+  ASSERT_EQ(Run("research 13").rfind("ok", 0), 0u) << "factory 1's floors 1-3 work faster";
+  const FloorInfo& info = *Floor(1).FloorInfo;
+  ASSERT_GT(info.efficiencyMul, 1.0f);
+  EXPECT_FLOAT_EQ(Floor(1).floorProxy->intervalTime, info.productTime);
+  EXPECT_FLOAT_EQ(Floor(1).animator->speed(), info.efficiencyMul * 1.05f);
+}
+
 TEST_F(FactoryViewTest, TheConsoleLevelUpsRunTheViews) {
   OpenFirstFloor();
   Run("addcash 100000000");
