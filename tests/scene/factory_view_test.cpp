@@ -276,7 +276,7 @@ TEST_F(FactoryViewTest, FasterFloorResearchSpeedsTheMachinesAtOnce) {
   const FloorInfo& info = *Floor(1).FloorInfo;
   ASSERT_GT(info.efficiencyMul, 1.0f);
   EXPECT_FLOAT_EQ(Floor(1).floorProxy->intervalTime, info.productTime);
-  EXPECT_FLOAT_EQ(Floor(1).animator->speed(), info.efficiencyMul * 1.05f);
+  EXPECT_FLOAT_EQ(Floor(1).floorProxy->MachineSpeed(), info.efficiencyMul * 1.05f);
 }
 
 TEST_F(FactoryViewTest, TheConsoleLevelUpsRunTheViews) {
@@ -286,7 +286,7 @@ TEST_F(FactoryViewTest, TheConsoleLevelUpsRunTheViews) {
   EXPECT_EQ(Floor(1).FloorInfo->Level(), 5);
   EXPECT_TRUE(Floor(1).itemList[1]->gameObject().activeSelf()) << "level 5 shows LV2";
   EXPECT_FLOAT_EQ(Floor(1).floorProxy->intervalTime, Floor(1).FloorInfo->productTime);
-  EXPECT_FLOAT_EQ(Floor(1).animator->speed(), 1.25f);
+  EXPECT_FLOAT_EQ(Floor(1).floorProxy->MachineSpeed(), 1.25f);
   Run("arm 1");
   EXPECT_EQ(Factory().RoboticInfo->Level(), 2);
   EXPECT_FLOAT_EQ(Arm().intervalTime, 3.8f);

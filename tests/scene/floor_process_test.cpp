@@ -1,6 +1,6 @@
 // How the floors of the shipped factory process the products passing them:
-// the timer of Update floors, the lightning of floor 9, trigger floors, and the
-// level models shown by level.
+// the timer of Update floors, the lightning of floor 9, trigger floors, the
+// cycles a product gets while in reach, and the level models shown by level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -154,6 +154,35 @@ TEST_F(FloorProcessTest, ATriggerFloorProcessesEachPassingProductOnce) {
   EXPECT_EQ(floor.processCount, 1) << "x = 2 at level 20, yet a trigger floor processes a product once";
 }
 
+struct PassCase {
+  int32_t floor;
+  const char* kind;
+};
+
+class ProductsPassingAFloor : public FloorProcessTest, public testing::WithParamInterface<PassCase> {};
+
+// At level 5 (x = 1.25) a product passes the floor every four seconds, five
+// machine cycles apart, and stays in reach one second: a machine running all
+// the time would meet every product at the same phase and work each once or
+// each twice. Holding still while no product is in reach, it works nine
+// products 9 x 1.25 = 11.25, so 11, times.
+TEST_P(ProductsPassingAFloor, GetTheFloorsCyclesForTheirTimeInReach) {
+  FloorView& floor = ShowFloor(GetParam().floor, 5);
+  engine::Vector3 point = ProcessPoint(floor);
+  ProductView& product = ParkedProduct(point + engine::Vector3{0, 0, 30});
+  for (int pass = 0; pass < 9; ++pass) {
+    product.Tran->SetPosition(point);
+    StepScene(1.0f / 60.0f, 60);
+    product.Tran->SetPosition(point + engine::Vector3{0, 0, 30});
+    StepScene(1.0f / 60.0f, 180);
+  }
+  EXPECT_EQ(floor.processCount, 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ProductsPassingAFloor,
+                         testing::Values(PassCase{1, "Clip"}, PassCase{5, "Timer"}, PassCase{2, "Gun"}),
+                         [](const testing::TestParamInfo<PassCase>& info) { return info.param.kind; });
+
 TEST_F(FloorProcessTest, AProcessingPaysTheFloorsGainAndShowsIt) {
   FloorView& floor = ShowFloor(1, 1);
   ProductView& product = ParkedProduct(ProcessPoint(floor));
@@ -209,13 +238,20 @@ TEST_F(FloorProcessTest, ALevelUpChangesTheLookOnlyAtItsSteps) {
   EXPECT_EQ(ShownModel(floor), "LV5");
 }
 
-TEST_F(FloorProcessTest, AMachineRunsAtTheFloorsSpeed) {
+TEST_F(FloorProcessTest, AMachineRunsAtTheFloorsSpeedWhileAProductIsInReach) {
   FloorView& floor = ShowFloor(1, 10);
   ASSERT_NE(floor.animator, nullptr);
+  StepScene(1.0f / 60.0f, 1);
+  EXPECT_EQ(floor.animator->speed(), 0.0f) << "nothing in reach";
+  ProductView& product = ParkedProduct(ProcessPoint(floor));
+  StepScene(1.0f / 60.0f, 1);
   EXPECT_FLOAT_EQ(floor.animator->speed(), 1.5f);
   Send::SendMsg(SendType::SpeedBoostOpen, {true});
   EXPECT_FLOAT_EQ(floor.animator->speed(), 3.0f);
   EXPECT_FLOAT_EQ(floor.FloorInfo->productTime, 1.0f / 1.5f);
+  product.Tran->SetPosition(ProcessPoint(floor) + engine::Vector3{0, 0, 30});
+  StepScene(1.0f / 60.0f, 1);
+  EXPECT_EQ(floor.animator->speed(), 0.0f);
 }
 
 }  // namespace
