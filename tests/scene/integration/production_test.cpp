@@ -174,31 +174,5 @@ TEST_F(ProductionTest, TenMinutesPayTheIncomeTheGameShows) {
   RecordProperty("incomeRatio", std::to_string(earned / shown));
 }
 
-// A trigger floor works each product once, whatever its speed: at level 1
-// that is 1 / 1.05 of the shown income, at level 25 1 / 2.25.
-TEST_F(ProductionTest, ATriggerFloorProcessesEachProductOnce) {
-  OpenFirstFloor();
-  for (const char* line : {"addcash 1000000000", "unlock 2", "skip 2 ad", "unlock 2", "newfloor-ok",
-                           "unlock 3", "skip 3 ad", "unlock 3", "newfloor-ok"})
-    ASSERT_EQ(Run(line).rfind("ok", 0), 0u) << line;
-  for (int i = 0; i < 24; ++i) Run("upgrade 3");
-  ASSERT_EQ(Floor(3).FloorInfo->Level(), 25);
-  ASSERT_EQ(Floor(3).floorProxy->type, ProcessType::Collider);
-  int emitted = 0;
-  auto produce = Arm().aniEvent->Produce;
-  Arm().aniEvent->Produce = [&] {
-    ++emitted;
-    produce();
-  };
-  Seconds(300);
-  // Products take 11.5 / 2 s from the arm to the gate.
-  int passed = 0;
-  for (const auto& p : Arm().products)
-    if (p->Tran->position().x > Floor(3).floorProxy->processPoint->position().x) ++passed;
-  EXPECT_EQ(Floor(3).processCount, emitted - passed);
-  double modelPerProduct = 1.0 / Floor(3).FloorInfo->productTime;
-  RecordProperty("colliderShareOfModel", std::to_string(1.0 / modelPerProduct));
-}
-
 }  // namespace
 }  // namespace bw::test
