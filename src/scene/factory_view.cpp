@@ -118,7 +118,11 @@ void FactoryView::RefreshFloor() {
 
 void FactoryView::RefreshProfit() {
   if (!IsInUse()) return;
-  for (const auto& floor : floorViewList) floor->FloorInfo->RefreshProfit();
+  // Research changes the speed of floors 1-3 too: their timers and machines follow it.
+  for (const auto& floor : floorViewList) {
+    floor->FloorInfo->RefreshProfit();
+    floor->Refresh();
+  }
   if (RoboticView) RoboticView->RefreshProfit();
 }
 

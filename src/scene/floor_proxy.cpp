@@ -73,8 +73,14 @@ void FloorProxy::Refresh() {
   // productTime = 1 / x, x = efficiencyMul * (1 + 0.05 * level).
   float productTime = floorView->FloorInfo->GetSpeed();
   intervalTime = productTime;
-  // A machine clip lasts one second at speed 1: at the floor's speed it cycles once per productTime.
-  if (animator) animator->SetSpeed(TimeMul / productTime);
+  SetMachineSpeed();
+}
+
+// A machine clip lasts one second at speed 1: at the floor's speed it cycles once per productTime.
+float FloorProxy::MachineSpeed() const { return intervalTime > 0.0f ? TimeMul / intervalTime : 0.0f; }
+
+void FloorProxy::SetMachineSpeed() {
+  if (animator) animator->SetSpeed(work_.empty() ? 0.0f : MachineSpeed());
 }
 
 void FloorProxy::ClearData() {
@@ -82,20 +88,32 @@ void FloorProxy::ClearData() {
   aniEvent = nullptr;
   floorView = nullptr;
   roboticView = nullptr;
+  work_.clear();
 }
 
 void FloorProxy::ProcessEvent() {
-  if (floorView) TryProcessAtPoint();
+  if (floorView) ProcessProducts(work_);
 }
 
+// The machine (its clip, or its timer) runs only while a product is in reach,
+// and its cycle carries its phase over to the next product. So each product is
+// worked x times per second it spends in reach whatever the phase between the
+// arm's interval and the floor's cycle: a free-running machine would sample
+// the products at a beat of the two, which over minutes pays several per cent
+// off the income shown.
 void FloorProxy::Update() {
   if (!floorView) return;
+  const engine::Transform& point = processPoint ? *processPoint : transform();
+  if (roboticView)
+    roboticView->FindProducts(point.position(), effectDis, work_);
+  else
+    work_.clear();
+  SetMachineSpeed();
+  if (work_.empty()) return;
   curTime += engine::Time::deltaTime() * TimeMul;
   if (curTime < intervalTime) return;
   // The excess is kept (not dropped) so the period is exact rather than
-  // rounded up to whole frames, which at a fixed frame rate could lock it to
-  // the arm's period and process every product once only. A long frame still
-  // processes once.
+  // rounded up to whole frames. A long frame still processes once.
   curTime = curTime - intervalTime < intervalTime ? curTime - intervalTime : 0.0f;
   Process();
 }
@@ -104,7 +122,7 @@ void FloorProxy::Process() {
   if (type != ProcessType::Update) return;
   engine::GameObject* bullet = Fx ? ObjectPool::Instance().Get("Particle", "Bullet", false) : nullptr;
   if (!bullet) {
-    TryProcessAtPoint();
+    ProcessProducts(work_);
     return;
   }
   Fx->Play();
@@ -113,19 +131,20 @@ void FloorProxy::Process() {
   shot.SetPosition(from.position());
   shot.SetRotation(from.rotation());
   std::erase_if(shots_, [](const engine::Tween& t) { return !t.IsActive(); });
+  // The shot works the products it was fired at, though they move on while it flies.
   shots_.push_back(engine::Tweens::Move(shot, shot.position() - shot.forward() * 5.0f, 0.2f)
                        .SetEase(engine::Ease::Linear)
-                       .OnComplete([this, bullet] {
+                       .OnComplete([this, bullet, targets = work_] {
                          ObjectPool::Instance().Recycle(bullet, false, true);
                          // The floor may have been unbound while the shot flew.
-                         if (floorView) TryProcessAtPoint();
+                         if (floorView) ProcessProducts(targets);
                        }));
 }
 
-void FloorProxy::TryProcessAtPoint() {
+void FloorProxy::ProcessProducts(const std::vector<ProductView*>& targets) {
   if (!roboticView) return;
-  const engine::Transform& point = processPoint ? *processPoint : transform();
-  roboticView->TryProcess(point.position(), floorView, effectDis);
+  for (ProductView* product : targets)
+    if (roboticView->IsLive(product)) floorView->Process(product);
 }
 
 void FloorProxy::OnTriggerEnter(engine::Collider& other) {

@@ -22,6 +22,7 @@ namespace bw {
 
 class AniEventProxy;
 class FloorView;
+class ProductView;
 class RoboticView;
 
 class FloorProxy : public engine::Component {
@@ -44,8 +45,10 @@ class FloorProxy : public engine::Component {
   void SetData(FloorView* view);
   // Timer period and machine speed from the floor's current level and boosts.
   void Refresh();
+  // The machine clip's speed while a product is in reach; it holds still (speed 0) otherwise.
+  float MachineSpeed() const;
   void ClearData();
-  // A machine clip event: processes the products near the process point.
+  // A machine clip event: processes the products in reach.
   void ProcessEvent();
   // The timer processing of Update floors: at once, or when the shot arrives.
   void Process();
@@ -61,10 +64,14 @@ class FloorProxy : public engine::Component {
 
  private:
   void OnSpeedBoostOpen(Payload objs);
-  void TryProcessAtPoint();
+  void SetMachineSpeed();
+  // Each of targets that is still on the belt is processed once.
+  void ProcessProducts(const std::vector<ProductView*>& targets);
 
   bool registered_ = false;
   std::vector<engine::Tween> shots_;
+  // The products in reach at this frame's step; the machine runs only while there are some.
+  std::vector<ProductView*> work_;
 };
 
 }  // namespace bw

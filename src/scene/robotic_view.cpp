@@ -17,7 +17,6 @@
 #include "features/guide_mgr.h"
 #include "scene/ani_event_proxy.h"
 #include "scene/factory_view.h"
-#include "scene/floor_view.h"
 #include "scene/product_view.h"
 
 namespace bw {
@@ -99,7 +98,10 @@ void RoboticView::Produce(float deltaTime) {
   if (cleared_ || !go || !go->activeInHierarchy() || !factory->FactoryInfo->IsUnlock()) return;
   curTime += deltaTime * TimeMul;
   if (curTime < intervalTime) return;
-  curTime = 0.0f;
+  // The excess is kept, as the floors' timers keep theirs: dropped, it would
+  // round every interval up to whole frames and the arm would emit up to a
+  // frame's worth fewer products than the income shown assumes.
+  curTime = curTime - intervalTime < intervalTime ? curTime - intervalTime : 0.0f;
   if (animator)
     animator->Play("ProcessScale", 0, 0.0f);
   else
@@ -130,13 +132,15 @@ ProductView* RoboticView::GetProductFromGo(const engine::GameObject* productGo) 
   return nullptr;
 }
 
-void RoboticView::TryProcess(engine::Vector3 position, FloorView* floorView, float effectDis) {
-  // Processing never adds or removes products, but an index loop costs nothing.
-  for (size_t i = 0; i < products.size(); ++i) {
-    ProductView* product = products[i].get();
-    if (engine::Vector3::Distance(product->Tran->position(), position) < effectDis)
-      floorView->Process(product);
-  }
+void RoboticView::FindProducts(engine::Vector3 position, float radius, std::vector<ProductView*>& out) const {
+  out.clear();
+  for (const auto& product : products)
+    if (engine::Vector3::Distance(product->Tran->position(), position) < radius) out.push_back(product.get());
+}
+
+bool RoboticView::IsLive(const ProductView* product) const {
+  return std::any_of(products.begin(), products.end(),
+                     [product](const auto& p) { return p.get() == product; });
 }
 
 void RoboticView::ProcessingProduct(engine::Vector3 pos) {

@@ -21,7 +21,6 @@ namespace bw {
 
 class AniEventProxy;
 class FactoryView;
-class FloorView;
 class ProductView;
 class RoboticInfo;
 
@@ -49,8 +48,9 @@ class RoboticView {
   void AddProduct();
   void RemoveProduct(ProductView* product);
   ProductView* GetProductFromGo(const engine::GameObject* go) const;
-  // Every live product closer than effectDis to position is processed by the floor.
-  void TryProcess(engine::Vector3 position, FloorView* floorView, float effectDis);
+  // The live products closer than radius to position, in list order, into out (emptied first).
+  void FindProducts(engine::Vector3 position, float radius, std::vector<ProductView*>& out) const;
+  bool IsLive(const ProductView* product) const;
   // A tap at pos: every live product within MIN_DIS_PROCESS gets the tap bonus.
   void ProcessingProduct(engine::Vector3 pos);
   // Moves every live product onto the factory's current spline.

@@ -130,6 +130,20 @@ TEST_F(FactoryViewTest, TheArmEmitsOnePerIntervalAfterTheFirst) {
   EXPECT_EQ(emitted, 3);
 }
 
+// Steps of 0.55 interval: the arm starts its clip 14 times in 1 + 25 x 0.55
+// intervals; dropping the excess of each it would start once every two steps.
+TEST_F(FactoryViewTest, TheArmKeepsItsTimersExcessSoStepsDoNotStretchItsInterval) {
+  OpenFirstFloor();
+  float interval = Arm().intervalTime;
+  int starts = 0;
+  for (int i = 0; i < 25; ++i) {
+    float before = Arm().curTime;
+    Arm().Produce(interval * 0.55f);
+    if (Arm().curTime < before) ++starts;
+  }
+  EXPECT_EQ(starts, 14);
+}
+
 TEST_F(FactoryViewTest, AClearedViewEarnsSixtyEverySixSecondsOffScreen) {
   OpenFirstFloor();
   BusSpy shown;
@@ -255,6 +269,16 @@ TEST_F(FactoryViewTest, FasterResearchShortensTheIntervalWithoutRestartingTheTim
   EXPECT_FLOAT_EQ(Arm().curTime, running);
 }
 
+TEST_F(FactoryViewTest, FasterFloorResearchSpeedsTheMachinesAtOnce) {
+  OpenFirstFloor();
+  Run("addstar 100000");
+  ASSERT_EQ(Run("research 13").rfind("ok", 0), 0u) << "factory 1's floors 1-3 work faster";
+  const FloorInfo& info = *Floor(1).FloorInfo;
+  ASSERT_GT(info.efficiencyMul, 1.0f);
+  EXPECT_FLOAT_EQ(Floor(1).floorProxy->intervalTime, info.productTime);
+  EXPECT_FLOAT_EQ(Floor(1).floorProxy->MachineSpeed(), info.efficiencyMul * 1.05f);
+}
+
 TEST_F(FactoryViewTest, TheConsoleLevelUpsRunTheViews) {
   OpenFirstFloor();
   Run("addcash 100000000");
@@ -262,7 +286,7 @@ TEST_F(FactoryViewTest, TheConsoleLevelUpsRunTheViews) {
   EXPECT_EQ(Floor(1).FloorInfo->Level(), 5);
   EXPECT_TRUE(Floor(1).itemList[1]->gameObject().activeSelf()) << "level 5 shows LV2";
   EXPECT_FLOAT_EQ(Floor(1).floorProxy->intervalTime, Floor(1).FloorInfo->productTime);
-  EXPECT_FLOAT_EQ(Floor(1).animator->speed(), 1.25f);
+  EXPECT_FLOAT_EQ(Floor(1).floorProxy->MachineSpeed(), 1.25f);
   Run("arm 1");
   EXPECT_EQ(Factory().RoboticInfo->Level(), 2);
   EXPECT_FLOAT_EQ(Arm().intervalTime, 3.8f);

@@ -1,6 +1,6 @@
-// How the floors of the shipped factory process the products passing them:
-// the timer of Update floors, the lightning of floor 9, trigger floors, and the
-// level models shown by level.
+// How the floors of the shipped factories process the products passing them:
+// the timer of Update floors, the lightning of floor 9, the cycles a product
+// gets while in reach, and the level models shown by level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -142,17 +142,57 @@ TEST_F(FloorProcessTest, ATurretFollowsAProductAndKeepsItsAimWhenItLeaves) {
   EXPECT_NEAR(engine::Vector3::Dot(turret.forward(), kept), 1.0f, 1e-5f);
 }
 
-TEST_F(FloorProcessTest, ATriggerFloorProcessesEachPassingProductOnce) {
-  FloorView& floor = ShowFloor(3, 20);
-  ASSERT_EQ(floor.floorProxy->type, ProcessType::Collider);
-  engine::Vector3 point = ProcessPoint(floor);
-  ProductView& product = ParkedProduct(point + engine::Vector3{3, 0, 0});
-  for (int i = 0; i < 120; ++i) {
-    product.Tran->SetPosition(point + engine::Vector3{3.0f - 0.05f * static_cast<float>(i), 0, 0});
-    StepScene(1.0f / 60.0f, 1);
+// Every floor of every factory works a product in its reach x times a second:
+// 1.1 s in reach at level 20 (x = 2) is two processings, for a gate as for a
+// press or a gun (whose second shot lands after the product has moved on).
+TEST_F(FloorProcessTest, EveryFloorOfEveryFactoryWorksAProductAtItsSpeed) {
+  for (int32_t factory = 1; factory <= 5; ++factory) {
+    if (factory > 1) {
+      // The way on is open from a factory with a floor; its arm is left behind.
+      Factory(factory - 1).SetCount(1);
+      Send::SendMsg(SendType::NextFactory);
+    }
+    ASSERT_EQ(View().FactoryInfo->FactoryID, factory);
+    for (int32_t index = 1; index <= 10; ++index) {
+      FloorView& floor = ShowFloor(index, 20);
+      ProductView& product = ParkedProduct(ProcessPoint(floor));
+      StepScene(1.0f / 60.0f, 66);
+      product.Tran->SetPosition(ProcessPoint(floor) + engine::Vector3{0, 0, 30});
+      StepScene(1.0f / 60.0f, 30);
+      EXPECT_EQ(floor.processCount, 2) << "factory " << factory << ", floor " << index;
+      product.ClearData();
+    }
   }
-  EXPECT_EQ(floor.processCount, 1) << "x = 2 at level 20, yet a trigger floor processes a product once";
 }
+
+struct PassCase {
+  int32_t floor;
+  const char* kind;
+};
+
+class ProductsPassingAFloor : public FloorProcessTest, public testing::WithParamInterface<PassCase> {};
+
+// At level 5 (x = 1.25) a product passes the floor every four seconds, five
+// machine cycles apart, and stays in reach one second: a machine running all
+// the time would meet every product at the same phase and work each once or
+// each twice. Holding still while no product is in reach, it works nine
+// products 9 x 1.25 = 11.25, so 11, times.
+TEST_P(ProductsPassingAFloor, GetTheFloorsCyclesForTheirTimeInReach) {
+  FloorView& floor = ShowFloor(GetParam().floor, 5);
+  engine::Vector3 point = ProcessPoint(floor);
+  ProductView& product = ParkedProduct(point + engine::Vector3{0, 0, 30});
+  for (int pass = 0; pass < 9; ++pass) {
+    product.Tran->SetPosition(point);
+    StepScene(1.0f / 60.0f, 60);
+    product.Tran->SetPosition(point + engine::Vector3{0, 0, 30});
+    StepScene(1.0f / 60.0f, 180);
+  }
+  EXPECT_EQ(floor.processCount, 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ProductsPassingAFloor,
+                         testing::Values(PassCase{1, "Clip"}, PassCase{5, "Timer"}, PassCase{2, "Gun"}),
+                         [](const testing::TestParamInfo<PassCase>& info) { return info.param.kind; });
 
 TEST_F(FloorProcessTest, AProcessingPaysTheFloorsGainAndShowsIt) {
   FloorView& floor = ShowFloor(1, 1);
@@ -209,13 +249,20 @@ TEST_F(FloorProcessTest, ALevelUpChangesTheLookOnlyAtItsSteps) {
   EXPECT_EQ(ShownModel(floor), "LV5");
 }
 
-TEST_F(FloorProcessTest, AMachineRunsAtTheFloorsSpeed) {
+TEST_F(FloorProcessTest, AMachineRunsAtTheFloorsSpeedWhileAProductIsInReach) {
   FloorView& floor = ShowFloor(1, 10);
   ASSERT_NE(floor.animator, nullptr);
+  StepScene(1.0f / 60.0f, 1);
+  EXPECT_EQ(floor.animator->speed(), 0.0f) << "nothing in reach";
+  ProductView& product = ParkedProduct(ProcessPoint(floor));
+  StepScene(1.0f / 60.0f, 1);
   EXPECT_FLOAT_EQ(floor.animator->speed(), 1.5f);
   Send::SendMsg(SendType::SpeedBoostOpen, {true});
   EXPECT_FLOAT_EQ(floor.animator->speed(), 3.0f);
   EXPECT_FLOAT_EQ(floor.FloorInfo->productTime, 1.0f / 1.5f);
+  product.Tran->SetPosition(ProcessPoint(floor) + engine::Vector3{0, 0, 30});
+  StepScene(1.0f / 60.0f, 1);
+  EXPECT_EQ(floor.animator->speed(), 0.0f);
 }
 
 }  // namespace

@@ -72,12 +72,13 @@ std::vector<std::pair<std::string, Json>> AnimControllers() {
                       {Key(0, {0.45, 0.45, 0.45}), Key(0.5, {0.8, 0.8, 0.8}), Key(1, {0.45, 0.45, 0.45})}),
                 Curve("Rig/Ring", "rotation", {Key(0, {0, 0, 0}), Key(1, {0, 180, 0})}, "linear")}),
            true)});
-  // The gate and the laser process by trigger and by timer: their clips only show the work.
+  // The gate's scanner works the product at the bottom of its sweep.
   out.push_back(
       {"Anim/Gate",
        MachineCycle(Json::array({Curve("Rig/Scanner", "position",
                                        {Key(0, {0, 1.9, D}), Key(0.5, {0, 1.15, D}), Key(1, {0, 1.9, D})})}),
-                    false)});
+                    true)});
+  // The laser processes by its timer: its clip only shows the work.
   out.push_back(
       {"Anim/Laser", MachineCycle(Json::array({Curve("Rig/Beam", "scale",
                                                      {Key(0, {0.06, 1, 0.06}), Key(0.5, {0.16, 1, 0.16}),

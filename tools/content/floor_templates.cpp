@@ -187,10 +187,10 @@ const std::array<FloorDesign, 10>& FloorDesigns() {
   static const std::array<FloorDesign, 10> designs{{
       {1, Archetype::Press, "AnimatorEvent", "#E4572E"},
       {2, Archetype::Turret, "Update", "#2E86DE"},
-      {3, Archetype::Gate, "Collider", "#27AE60"},
+      {3, Archetype::Gate, "AnimatorEvent", "#27AE60"},
       {4, Archetype::Drill, "AnimatorEvent", "#F39C12"},
       {5, Archetype::Laser, "Update", "#E91E63"},
-      {6, Archetype::Gate, "Collider", "#00BCD4"},
+      {6, Archetype::Gate, "AnimatorEvent", "#00BCD4"},
       {7, Archetype::Press, "AnimatorEvent", "#8E44AD"},
       {8, Archetype::Turret, "Update", "#FF7043"},
       {9, Archetype::Tesla, "AnimatorEvent", "#3949AB"},
@@ -213,11 +213,6 @@ Json FloorTemplate(const FloorDesign& d) {
   if (const char* controller = Controller(d.archetype))
     AddComponent(floor, {{"type", "Animator"}, {"controller", controller}});
   AddComponent(floor, {{"type", "AniEventProxy"}});
-  if (d.processType == "Collider")
-    AddComponent(floor, {{"type", "BoxCollider"},
-                         {"isTrigger", true},
-                         {"center", Arr(kPoint)},
-                         {"size", Arr({0.6, 1.4, 1.4})}});
 
   Json models = Node("Models");
   for (int step = 1; step <= 5; ++step) Add(models, LevelModel(step, d.archetype, d.accent));

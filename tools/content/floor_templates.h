@@ -1,5 +1,5 @@
 // The ten floor machines shared by every factory: how each raises its
-// processings (clip event, trigger contact, or timer with or without a gun),
+// processings (clip event, or timer with or without a gun),
 // its five level models, effects and animated rig. A floor's local +z faces
 // the belt; its process point sits on the belt kProcessDistance ahead.
 #pragma once

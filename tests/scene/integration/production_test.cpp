@@ -21,7 +21,6 @@
 #include "scene/ani_event_proxy.h"
 #include "scene/box_line_view.h"
 #include "scene/box_view.h"
-#include "scene/floor_proxy.h"
 #include "scene/product_view.h"
 #include "scene/scene_game.h"
 
@@ -153,52 +152,63 @@ TEST_F(ProductionTest, TwoMinutesOfTheFirstFloorPayWhatTheMessagesSay) {
   EXPECT_EQ(line.boxes.size(), std::min(packed.size() / slots, line.boxPoslist.size()));
 }
 
-// Ten minutes with an event floor and a timer floor open at mixed levels.
-TEST_F(ProductionTest, TenMinutesPayTheIncomeTheGameShows) {
+struct IncomeCase {
+  int32_t level;
+  int32_t research;  // levels bought of each of the factory's four profit and speed researches
+};
+
+class TenMinutesOfEveryFloor : public SceneGame, public testing::WithParamInterface<IncomeCase> {};
+
+// All ten floors open at one level, with research raising the arm's speed,
+// the price of products and the speed and revenue of floors 1-3: over ten
+// minutes each floor pays the income per second the game shows for it.
+TEST_P(TenMinutesOfEveryFloor, PayTheIncomeTheGameShows) {
+  const IncomeCase& c = GetParam();
   OpenFirstFloor();
-  for (const char* line : {"addcash 100000000", "unlock 2", "skip 2 ad", "unlock 2", "newfloor-ok"})
-    ASSERT_EQ(Run(line).rfind("ok", 0), 0u) << line;
-  for (int i = 0; i < 9; ++i) Run("upgrade 1");
-  for (int i = 0; i < 4; ++i) Run("upgrade 2");
-  ASSERT_EQ(Floor(1).FloorInfo->Level(), 10);
-  ASSERT_EQ(Floor(2).FloorInfo->Level(), 5);
-  ASSERT_EQ(Floor(1).floorProxy->type, ProcessType::AnimatorEvent);
-  ASSERT_EQ(Floor(2).floorProxy->type, ProcessType::Update);
-  // Let the belt fill up before measuring.
-  Seconds(20);
-  double start = Factory().Coin();
-  Seconds(600);
-  double earned = Factory().Coin() - start;
-  double shown = Factory().FloorsPerSecondIncome * 600 * BoostMgr::Instance().GetTotalMul();
-  EXPECT_NEAR(earned / shown, 1.0, 0.15) << "earned " << earned << " of " << shown;
-  RecordProperty("incomeRatio", std::to_string(earned / shown));
+  ASSERT_EQ(Run("addcash 1e16").rfind("ok", 0), 0u);
+  ASSERT_EQ(Run("addstar 1e9").rfind("ok", 0), 0u);
+  for (int32_t id = 2; id <= 10; ++id) {
+    std::string floor = std::to_string(id);
+    for (std::string line :
+         {"unlock " + floor, "skip " + floor + " ad", "unlock " + floor, std::string("newfloor-ok")})
+      ASSERT_EQ(Run(line).rfind("ok", 0), 0u) << line;
+  }
+  for (int32_t index = 1; index <= 10; ++index) {
+    for (int32_t i = 1; i < c.level; ++i) Run("upgrade " + std::to_string(index));
+    ASSERT_EQ(Floor(index).FloorInfo->Level(), c.level);
+  }
+  for (int32_t research : {11, 12, 13, 14})
+    for (int32_t i = 0; i < c.research; ++i)
+      ASSERT_EQ(Run("research " + std::to_string(research)).rfind("ok", 0), 0u) << research;
+  // Let the belt fill up to the last floor before measuring.
+  Seconds(40);
+  double startCoin = Factory().Coin();
+  int32_t startCount[11] = {};
+  for (int32_t index = 1; index <= 10; ++index) startCount[index] = Floor(index).processCount;
+  constexpr double kSeconds = 600;
+  Seconds(kSeconds);
+  double mul = BoostMgr::Instance().GetTotalMul();
+  double shownTotal = 0;
+  for (int32_t index = 1; index <= 10; ++index) {
+    const FloorInfo& info = *Floor(index).FloorInfo;
+    double earned = (Floor(index).processCount - startCount[index]) * info.GetGain() * mul;
+    double shown = info.GetPerSecondIncome() * kSeconds * mul;
+    shownTotal += shown;
+    EXPECT_NEAR(earned / shown, 1.0, 0.02) << "floor " << index << " earned " << earned << " of " << shown;
+    RecordProperty("incomeRatioFloor" + std::to_string(index), std::to_string(earned / shown));
+  }
+  // The factory's sum (FloorsPerSecondIncome) waits for the next level-up to
+  // take in research, as it does for CEOs; the floors' own incomes are current.
+  double earned = Factory().Coin() - startCoin;
+  EXPECT_NEAR(earned / shownTotal, 1.0, 0.02) << "earned " << earned << " of " << shownTotal;
 }
 
-// A trigger floor works each product once, whatever its speed: at level 1
-// that is 1 / 1.05 of the shown income, at level 25 1 / 2.25.
-TEST_F(ProductionTest, ATriggerFloorProcessesEachProductOnce) {
-  OpenFirstFloor();
-  for (const char* line : {"addcash 1000000000", "unlock 2", "skip 2 ad", "unlock 2", "newfloor-ok",
-                           "unlock 3", "skip 3 ad", "unlock 3", "newfloor-ok"})
-    ASSERT_EQ(Run(line).rfind("ok", 0), 0u) << line;
-  for (int i = 0; i < 24; ++i) Run("upgrade 3");
-  ASSERT_EQ(Floor(3).FloorInfo->Level(), 25);
-  ASSERT_EQ(Floor(3).floorProxy->type, ProcessType::Collider);
-  int emitted = 0;
-  auto produce = Arm().aniEvent->Produce;
-  Arm().aniEvent->Produce = [&] {
-    ++emitted;
-    produce();
-  };
-  Seconds(300);
-  // Products take 11.5 / 2 s from the arm to the gate.
-  int passed = 0;
-  for (const auto& p : Arm().products)
-    if (p->Tran->position().x > Floor(3).floorProxy->processPoint->position().x) ++passed;
-  EXPECT_EQ(Floor(3).processCount, emitted - passed);
-  double modelPerProduct = 1.0 / Floor(3).FloorInfo->productTime;
-  RecordProperty("colliderShareOfModel", std::to_string(1.0 / modelPerProduct));
-}
+INSTANTIATE_TEST_SUITE_P(Levels, TenMinutesOfEveryFloor,
+                         testing::Values(IncomeCase{1, 2}, IncomeCase{10, 5}, IncomeCase{25, 10}),
+                         [](const testing::TestParamInfo<IncomeCase>& info) {
+                           return "Level" + std::to_string(info.param.level) + "Research" +
+                                  std::to_string(info.param.research);
+                         });
 
 }  // namespace
 }  // namespace bw::test
