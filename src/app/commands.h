@@ -14,7 +14,7 @@ void RegisterCoreCommands(Console& console);
 void RegisterStateCommand(Console& console);
 // screenshot FILE: the picture the game shows now, as PNG
 void RegisterScreenshotCommand(Console& console);
-// unlock, upgrade, skip, reset, arm, collect, guide, achieve, boost, research, hire, ceo,
+// unlock, upgrade, skip, reset, arm, collect, factory, guide, achieve, boost, research, hire, ceo,
 // addcash, adddiamond, addstar, newfloor-ok, and the economy's keys of the state line
 void RegisterEconomyCommands(Console& console);
 // tap, click, and the windows and toasts of the state line

@@ -69,6 +69,7 @@ TEST_F(EconomyCommandsTest, CommandsThatNameNothingAnswerAnErrorAndChangeNothing
       "boost 42",    "boost",          "research 15",      "research 16 free", "research 11 cheap",
       "research 99", "ceo 1",          "ceo 99",           "hire 1",           "addcash -1",
       "addcash abc", "addcash inf",    "adddiamond 1e301", "addstar",          "newfloor-ok 1",
+      "factory",     "factory up",     "factory next",     "factory prev",     "achieve 201",
   };
   Run("newfloor-ok");  // the queue is empty from here on
   const std::string afterOk = Run("state");
@@ -78,128 +79,60 @@ TEST_F(EconomyCommandsTest, CommandsThatNameNothingAnswerAnErrorAndChangeNothing
   EXPECT_NE(before, afterOk);  // only newfloor-ok changed something (the floor count)
 }
 
-TEST_F(EconomyCommandsTest, RefusalsAreTheControlsOwnAndChangeNothing) {
+// One line per control through the console: each reaches its action and prints
+// its answer as "ok", "refused: " or "error: ". What the actions decide is tested
+// on the actions themselves.
+TEST_F(EconomyCommandsTest, EachControlAnswersThroughItsAction) {
   Boot();
-  Run("unlock 1");
-  EXPECT_EQ(Run("unlock 2"), "refused: Not much cash");
-  EXPECT_EQ(Run("upgrade 1"), "refused: not enough cash for 120");
-  Run("addcash 47");
-  EXPECT_EQ(Run("arm 1"), "refused: not enough cash for 48");
-  EXPECT_EQ(Currency().Gold(), 47);
-  Run("addcash 1");
-  EXPECT_EQ(Run("arm 1"), "ok paid=48 level=2");
-  EXPECT_EQ(Currency().Gold(), 0);
-  EXPECT_EQ(Run("hire"), "ok ceo=1 paid=0");  // the first hire is free
-  Run("adddiamond 19");
-  EXPECT_EQ(Run("hire"), "refused: Not much diamonds");
-  EXPECT_EQ(Run("ceo 1"), "ok level=2 paid=10");
-  EXPECT_EQ(Run("ceo 1"), "refused: Not much diamonds");
-  EXPECT_EQ(Currency().Diamond(), 9);
-  EXPECT_EQ(Run("research 12"), "refused: not enough stars for 19");
-  EXPECT_EQ(Run("achieve 101"), "refused: not reached: 0/150");
-}
-
-TEST_F(EconomyCommandsTest, BuildTimerThroughTheFactoryPanel) {
-  Boot();
-  Run("unlock 1");
-  Run("addcash 16000");
-  EXPECT_EQ(Run("unlock 2"), "ok paid=8000 state=WaitCutDown level=0");
-  EXPECT_EQ(Run("unlock 2").rfind("error: floor 2 is being built", 0), 0u);
-  EXPECT_EQ(Run("skip 2 diamond"), "refused: Not much diamonds");
-  Run("adddiamond 20");
-  Run("advance 1");
-  // 2.98 minutes left: 5 x 2 whole minutes + 5.
-  EXPECT_EQ(Run("skip 2 diamond"), "ok paid=15 state=CompleteCutDown level=0");
-  EXPECT_EQ(Run("skip 2 ad").rfind("error: floor 2 has no build running", 0), 0u);
-  EXPECT_EQ(Run("unlock 2"), "ok paid=8000 state=Unlock level=1");
-  EXPECT_EQ(Currency().Gold(), 0);
-  // Floor 3 by ad, floor 4 by waiting: the clock keeps building while nothing runs.
-  Run("addcash 160000");
-  Run("unlock 3");
-  EXPECT_EQ(Run("skip 3 ad"), "ok paid=0 state=CompleteCutDown level=0");
-  Run("unlock 3");
-  Run("addcash 1600000");
-  Run("unlock 4");
-  Run("clock +300");
-  Run("frames 61");
-  EXPECT_EQ(Floor(4).State, FloorState::CompleteCutDown);
-}
-
-TEST_F(EconomyCommandsTest, ControlsReportTheirTutorialSteps) {
-  Boot();
-  EXPECT_EQ(Run("guide"), "0");
-  Run("unlock 1");
-  EXPECT_EQ(Run("guide"), "1");
-  Send::SendMsg(SendType::FinishGuide);  // the tap on a product, step 1
-  EXPECT_EQ(Run("collect"), "ok collected=0 cash=0");
-  EXPECT_EQ(Run("guide"), "2");  // an empty pile finishes nothing
-  Send::SendMsg(SendType::AddCoin, {int32_t{1}, 100.0});
-  BusSpy spy;
-  EXPECT_EQ(Run("collect"), "ok collected=100 cash=100");
-  EXPECT_EQ(Run("guide"), "3");
-  ASSERT_EQ(spy.Messages().front().type, SendType::FactoryCoinCollect);
-  auto coin = Only(spy, SendType::FactoryCoinChange);
-  ASSERT_FALSE(coin.empty());
-  EXPECT_EQ(coin.back().payload[0].As<int32_t>(), 1);
-  EXPECT_EQ(Run("arm 1"), "ok paid=48 level=2");
-  EXPECT_EQ(Run("guide"), "4");
-  EXPECT_EQ(Run("upgrade 1"), "refused: not enough cash for 120");
-  Run("addcash 120");
-  EXPECT_EQ(Run("upgrade 1"), "ok paid=120 level=2");
-  EXPECT_EQ(Run("guide"), "5");
-  EXPECT_EQ(Run("guide skip"), "ok step=20");
-}
-
-TEST_F(EconomyCommandsTest, ResearchCeoBoostAchievementAndResetCommands) {
-  engine::PrefStore::Current().SetInt("FACTORY_LEVEL_1_1", 25);
-  Boot();
-  EXPECT_EQ(Run("research 12 free"), "ok level=1");  // not affordable: the ad button
-  Run("addstar 40");
-  EXPECT_EQ(Run("research 12 free").rfind("error: ", 0), 0u);  // affordable: no ad offered
-  EXPECT_EQ(Run("research 12"), "ok paid=36 level=2");         // 1.9^2 x 10, rounded
-  Run("adddiamond 5");
-  EXPECT_EQ(Run("research 16"), "ok paid=5 level=1");
-  EXPECT_EQ(Run("boost 1"), "ok boostMul=2");
-  EXPECT_EQ(Run("boost 2"), "ok boostMul=7");
-  for (int i = 0; i < 5; ++i)
-    Send::SendMsg(SendType::AddAchievement, {AchievementType::Product, int32_t{3}, int32_t{1}, int32_t{1}});
-  EXPECT_EQ(Run("achieve 103"), "ok profit=1");
-  EXPECT_EQ(Run("achieve 103").rfind("error: achievement 103 is closed", 0), 0u);
-  EXPECT_EQ(Run("reset 1"), "ok prestige=1 level=1");
-  EXPECT_EQ(Run("reset 1").rfind("error: floor 1 offers no reset", 0), 0u);
-}
-
-// Factory 2 is brought, from inside it, to where each command would act; from
-// factory 1 none of its controls is on screen.
-TEST_F(EconomyCommandsTest, ControlsOfAnotherFactoryAnswerAnErrorAndChangeNothing) {
-  Boot();
-  Run("unlock 1");
-  Run("newfloor-ok");
-  Run("addcash 1e30");
-  Run("adddiamond 1000000");
-  struct Case {
-    std::vector<std::string> inFactory2;
+  struct Line {
     const char* command;
+    const char* answer;
   };
-  const Case cases[] = {
-      {{}, "unlock 11"},
-      {{}, "arm 2"},
-      {{"unlock 11"}, "skip 11 diamond"},
-      {{}, "skip 11 ad"},
-      {{"skip 11 ad"}, "upgrade 11"},
-      {std::vector<std::string>(24, "upgrade 11"), "reset 11"},
+  const Line transcript[] = {
+      {"guide", "0"},
+      {"unlock 1", "ok paid=0 state=Unlock level=1"},
+      {"newfloor-ok", "ok floor=1 waiting=0"},
+      {"unlock 2", "refused: Not much cash"},
+      {"upgrade 1", "refused: not enough cash for 120"},
+      {"arm 1", "refused: not enough cash for 48"},
+      {"addcash 168", "ok cash=168"},
+      {"arm 1", "ok paid=48 level=2"},
+      {"upgrade 1", "ok paid=120 level=2"},
+      {"collect", "ok collected=0 cash=0"},
+      {"addcash 16000", "ok cash=16000"},
+      {"unlock 2", "ok paid=8000 state=WaitCutDown level=0"},
+      {"skip 2 diamond", "refused: Not much diamonds"},
+      {"skip 2 ad", "ok paid=0 state=CompleteCutDown level=0"},
+      {"unlock 2", "ok paid=8000 state=Unlock level=1"},
+      {"addcash 1e9", "ok cash=1000000000"},
+      {"unlock 3", "ok paid=80000 state=WaitCutDown level=0"},
+      {"adddiamond 20", "ok diamond=20"},
+      {"advance 1", "ok frame=60"},
+      {"skip 3 diamond", "ok paid=15 state=CompleteCutDown level=0"},
+      {"unlock 3", "ok paid=80000 state=Unlock level=1"},
+      // The wall clock builds while no frame runs; the next frame sees the build done.
+      {"unlock 4", "ok paid=800000 state=WaitCutDown level=0"},
+      {"clock +300", "ok"},
+      {"frames 61", "ok frame=121"},
+      {"unlock 4", "ok paid=800000 state=Unlock level=1"},
+      {"reset 1", "error: floor 1 offers no reset (level 2, 0 of 1 resets)"},
+      {"research 12 free", "ok level=1"},
+      {"research 12", "refused: not enough stars for 36"},
+      {"addstar 40", "ok star=40"},
+      {"research 12", "ok paid=36 level=2"},
+      {"hire", "ok ceo=1 paid=0"},
+      {"hire", "refused: Not much diamonds"},
+      {"ceo 1", "refused: Not much diamonds"},
+      {"adddiamond 5", "ok diamond=10"},
+      {"ceo 1", "ok level=2 paid=10"},
+      {"boost 1", "ok boostMul=2"},
+      {"achieve 101", "refused: not reached: 0/150"},
+      {"factory next", "error: no next factory to go to"},
+      {"guide skip", "ok step=20"},
+      // Without a scene nothing makes the move: the answer names the factory still on screen.
+      {"factory next", "ok factory=1"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.command);
-    FactoryMgr::Instance().SetCurFactoryID(2);
-    for (const std::string& line : c.inFactory2) ASSERT_EQ(Run(line).rfind("ok", 0), 0u) << line;
-    FactoryMgr::Instance().SetCurFactoryID(1);
-    const std::string before = Run("state");
-    EXPECT_THAT(Run(c.command),
-                testing::AllOf(testing::StartsWith("error: "),
-                               testing::EndsWith(" is not on screen: the current factory is 1")));
-    EXPECT_EQ(Run("state"), before);
-  }
+  for (const Line& line : transcript) EXPECT_EQ(Run(line.command), line.answer) << line.command;
 }
 
 TEST_F(EconomyCommandsTest, StateCarriesTheEconomysStableKeys) {

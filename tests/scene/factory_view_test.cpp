@@ -197,6 +197,18 @@ TEST_F(FactoryViewTest, AFactoryChangeForTheShownFactoryRebuildsNothing) {
   EXPECT_EQ(Only(spy, SendType::FactoryChangeOver).size(), 1u);
 }
 
+// The world arrows' action asks the scene to move; the scene builds the view and moves.
+TEST_F(FactoryViewTest, TheWorldArrowsMoveToTheNextFactoryAndBack) {
+  OpenFirstFloor();
+  Run("guide skip");
+  EXPECT_EQ(Run("factory next"), "ok factory=2\n");
+  EXPECT_EQ(View().FactoryInfo->FactoryID, 2);
+  EXPECT_EQ(Run("factory next").rfind("error: ", 0), 0u) << "factory 2 has no floor open";
+  EXPECT_EQ(Run("factory prev"), "ok factory=1\n");
+  EXPECT_EQ(View().FactoryInfo->FactoryID, 1);
+  EXPECT_EQ(State()["currentFactory"], 1);
+}
+
 TEST_F(FactoryViewTest, NextFactoryWithoutANextOneChangesNothing) {
   FactoryView* before = &View();
   Send::SendMsg(SendType::NextFactory);

@@ -4,13 +4,21 @@
 #include <cstdio>
 #include <vector>
 
+#include "actions/achievement_actions.h"
+#include "actions/ceo_actions.h"
+#include "actions/factory_actions.h"
+#include "actions/floor_actions.h"
+#include "actions/new_floor_actions.h"
+#include "actions/research_actions.h"
 #include "core/send.h"
 #include "economy/ceo_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/factory_mgr.h"
-#include "economy/new_floor_queue.h"
 #include "economy/upgrade_mgr.h"
 #include "features/achievement_mgr.h"
+#include "refdata/ref_achievement.h"
+#include "refdata/ref_ceo.h"
+#include "refdata/ref_floor.h"
 #include "refdata/ref_upgrade.h"
 #include "run_recorder.h"
 #include "scene_stand_in.h"
@@ -94,30 +102,30 @@ void Player::ConfirmNewFloors(double now) {
     // pressed there: a factory whose first floor opened off screen would
     // otherwise never count as open and never produce.
     FactoryVisit visit(floor->FactoryID);
-    NewFloorQueue::Instance().OnOkClick();
+    actions::ConfirmNewFloor();
   }
 }
 
-void Player::Collect() { Send::SendMsg(SendType::CollectCoin); }
+void Player::Collect() { actions::CollectCoin(); }
 
 void Player::CompleteAchievements() {
   if (!achievementReady_) return;
   achievementReady_ = false;
   for (AchievementData* data : AchievementMgr::Instance().AllData())
     if (data->CanComplete())
-      OnFactory(data->achInfo->worldID, [&] {
-        data->Complete();
-        return true;
-      });
+      OnFactory(data->achInfo->worldID,
+                [&] { return actions::CollectAchievement(data->refAchievement->Index); });
 }
 
 void Player::SpendDiamonds() {
-  CEOMgr& ceos = CEOMgr::Instance();
-  while (ceos.HasCEOLock() && ceos.CanHire(0)) ceos.RandomHire(false);
-  for (const auto& ceo : ceos.InfoList())
-    while (ceo->Lv() >= 1 && !ceo->IsMax() && ceo->CanUpgrade()) ceo->Upgrade(false);
+  while (actions::HireCEO().IsOk()) {
+  }
+  for (const auto& ceo : CEOMgr::Instance().InfoList())
+    while (actions::UpgradeCEO(ceo->refCEO->Index).IsOk()) {
+    }
   for (UpgradeInfo* info : UpgradeMgr::Instance().GetTypeList(UpgradeType::Epic))
-    while (info->CanUpgrade()) info->Upgrade(false);
+    while (actions::BuyResearch(info->refUpgrade->Index).IsOk()) {
+    }
 }
 
 void Player::SpendCash() {
@@ -166,19 +174,14 @@ bool Player::Buy(const Offer& offer) {
   const bool bought = OnFactory(chosen.factory->FactoryID, [&] {
     switch (chosen.kind) {
       case OfferKind::FloorLevel:
-        return chosen.floor->TryUpgrade();
-      case OfferKind::BuildStart: {
-        chosen.floor->TryUnlock(false);
-        return chosen.floor->State != FloorState::Lock;
-      }
+        return actions::UpgradeFloor(chosen.floor->RefFloor->FloorID).IsOk();
+      case OfferKind::BuildStart:
       case OfferKind::BuildFinish:
-        return chosen.floor->TryUnlock(false);
+        return actions::UnlockFloor(chosen.floor->RefFloor->FloorID).IsOk();
       case OfferKind::Arm:
-        return chosen.factory->RoboticInfo->TryUpgrade();
+        return actions::UpgradeArm(chosen.factory->FactoryID).IsOk();
       case OfferKind::Research:
-        if (!chosen.research->CanUpgrade()) return false;
-        chosen.research->Upgrade(false);
-        return true;
+        return actions::BuyResearch(chosen.research->refUpgrade->Index).IsOk();
       case OfferKind::BuildWait:
         break;
     }
@@ -242,10 +245,8 @@ bool Player::WatchResetAd() {
   for (FactoryInfo* factory : ShopList::OpenFactories())
     for (const auto& floor : factory->FloorDic())
       if (floor->State == FloorState::Unlock && floor->CanReset())
-        return OnFactory(factory->FactoryID, [&] {
-          floor->Reset();
-          return true;
-        });
+        return OnFactory(factory->FactoryID,
+                         [&] { return actions::ResetFloor(floor->RefFloor->FloorID).IsOk(); });
   return false;
 }
 
@@ -255,7 +256,8 @@ bool Player::WatchSkipAd() {
   for (FactoryInfo* factory : factories)
     for (const auto& floor : factory->FloorDic())
       if (floor->State == FloorState::WaitCutDown && floor->GetUnlockTimeProgress() < 1.0f)
-        return OnFactory(factory->FactoryID, [&] { return floor->TrySkipUnlockTime(UnLockType::AD); });
+        return OnFactory(factory->FactoryID,
+                         [&] { return actions::SkipBuildByAd(floor->RefFloor->FloorID).IsOk(); });
   return false;
 }
 
@@ -265,8 +267,7 @@ bool Player::WatchResearchAd() {
   for (const Offer& offer : shop_.StarOffers())
     if (offer.research->CanFreeUpgradeCount() == 1 && (!pick || offer.gain > pick->gain)) pick = &offer;
   if (!pick) return false;
-  pick->research->Upgrade(true);
-  return true;
+  return actions::FreeResearch(pick->research->refUpgrade->Index).IsOk();
 }
 
 }  // namespace bw::balance

@@ -3,7 +3,8 @@
 // adds the most income per cash (saving for it when it is not affordable yet)
 // and spends stars the same way; with ads it watches one offered rewarded ad
 // per visit. Then it looks at the factory that earns most. New-floor
-// announcements are confirmed at once on the floor's own factory.
+// announcements are confirmed at once on the floor's own factory. It presses
+// the player's controls (src/actions), so it pays and collects as a player does.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,20 @@
+// The controls of a factory as a whole: the arm panel's level-up button, and
+// the bottom panel's collect button and world arrows.
+#pragma once
+
+#include <cstdint>
+
+#include "actions/action_result.h"
+
+namespace bw::actions {
+
+// The arm's level-up button, with the arm view's level-up effect; it also finishes the tutorial's arm step.
+ActionResult UpgradeArm(int32_t factoryID);
+// The collect button of the current factory's coin pile: calls the worker and,
+// when the pile holds coins, pays them into cash (finishing the tutorial's collect step).
+ActionResult CollectCoin();
+// The world arrows; the factory scene makes the move.
+ActionResult NextFactory();
+ActionResult PreviousFactory();
+
+}  // namespace bw::actions
