@@ -9,7 +9,7 @@
 #include "engine/math/rounding.h"
 #include "engine/scene/time.h"
 #include "engine/text/number_text.h"
-#include "features/mission_type.h"
+#include "refdata/mission_type.h"
 
 namespace bw {
 

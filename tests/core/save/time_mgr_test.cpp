@@ -8,7 +8,7 @@
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/scene/time.h"
 #include "engine/time/clock.h"
-#include "features/mission_type.h"
+#include "refdata/mission_type.h"
 
 using namespace bw;
 using engine::Clock;
