@@ -3,21 +3,19 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/install_hooks.h"
+#include "app/start_up_steps.h"
 #include "core/crash_call_back.h"
 #include "core/launch.h"
 #include "engine/log/debug.h"
-#include "engine/native/device_language.h"
 #include "engine/native/paths.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "engine/random/random.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
-#include "refdata/language_mgr.h"
-#include "scene/camera_view_mgr.h"
 #include "scene/scene_components.h"
 #include "ui/window_framework.h"
-#include "ui/window_mgr.h"
 
 namespace bw::app {
 
@@ -47,8 +45,8 @@ bool StartGame(const Options& options) {
 
   RegisterSceneComponents();
   InstallWindowFramework();
-  // The camera ignores the player's fingers while three windows are open.
-  CameraViewMgr::openWindowCount = [] { return static_cast<int32_t>(WindowMgr::Instance().openList.size()); };
+  InstallHooks();
+  InstallStartUpSteps();
   // The start scene: one object holding the launch component and the crash hook.
   engine::GameObject* launch = engine::GameObject::Create("Launch");
   launch->AddComponent<CrashCallBack>();
@@ -59,11 +57,6 @@ bool StartGame(const Options& options) {
 bool BootGame(const Options& options) {
   OpenSave(options);
   return StartGame(options);
-}
-
-void InstallDeviceLanguage() {
-  LanguageMgr::SetDeviceLanguageSource(
-      [] { return LanguageMgr::LanguageOfLocaleTag(engine::DeviceLanguage::LocaleTag()); });
 }
 
 }  // namespace bw::app

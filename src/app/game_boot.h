@@ -15,8 +15,4 @@ bool StartGame(const Options& options);
 // OpenSave, then StartGame.
 bool BootGame(const Options& options);
 
-// The executables take a first run's language from the desktop; games booted inside
-// tests stay in English, so what they show does not depend on the machine running them.
-void InstallDeviceLanguage();
-
 }  // namespace bw::app

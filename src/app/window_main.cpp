@@ -9,6 +9,7 @@
 #include "app/commands.h"
 #include "app/console.h"
 #include "app/game_boot.h"
+#include "app/install_hooks.h"
 #include "engine/camera/screen.h"
 #include "engine/scene/application.h"
 #include "platform/sdl/gl_window.h"

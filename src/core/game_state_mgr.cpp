@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/battle_mgr.h"
+#include "core/core_hooks.h"
 #include "engine/log/debug.h"
 
 namespace bw {
@@ -47,10 +48,10 @@ void GameStateMgr::SwitchState(GameState state) {
   curState = state;
   // Groups 0..4, one per named game state; windows outside them stay open.
   constexpr int kStateCount = 5;
-  if (windows_.closeGroupWindow)
-    for (int group = 0; group < kStateCount; ++group) windows_.closeGroupWindow(group);
-  auto open = [this](std::string_view name) {
-    if (windows_.openWindow) windows_.openWindow(name);
+  if (CoreHooks::closeGroupWindow)
+    for (int group = 0; group < kStateCount; ++group) CoreHooks::closeGroupWindow(group);
+  auto open = [](std::string_view name) {
+    if (CoreHooks::openWindow) CoreHooks::openWindow(name);
   };
   switch (state) {
     case GameState::None:

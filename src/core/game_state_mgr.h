@@ -3,7 +3,6 @@
 
 #include "core/game_state.h"
 #include "core/singleton.h"
-#include "core/state_windows.h"
 
 namespace bw {
 
@@ -15,11 +14,6 @@ class GameStateMgr : public Singleton<GameStateMgr> {
 
   GameState curState = GameState::None;
   GameState preState = GameState::None;
-
-  void SetWindowHooks(StateWindowHooks hooks) { windows_ = std::move(hooks); }
-
- private:
-  StateWindowHooks windows_;
 };
 
 }  // namespace bw

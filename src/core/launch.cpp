@@ -16,7 +16,6 @@
 #include "engine/pathfinding/grid_graph.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
-#include "refdata/ref_data_mgr.h"
 
 namespace bw {
 
@@ -24,19 +23,19 @@ using engine::Debug;
 
 namespace {
 
-// The tables load in one go; the routine form lets start-up wait for it the
-// same way whether it finishes at once or over frames.
-engine::Routine LoadTables() {
-  RefDataMgr::Instance().Init();
-  co_return;
-}
-
 void RunSteps(std::span<const StartUpStep> steps) {
   for (const StartUpStep& step : steps) step.run();
 }
 
+// The tables load in one go; the routine form lets start-up wait for them the
+// same way whether they finish at once or over frames.
+engine::Routine LoadTables() {
+  RunSteps(StartUp::Order().tables);
+  co_return;
+}
+
 void RunPauseSteps(bool pause) {
-  for (const PauseStep& step : StartUp::PauseSteps()) step.run(pause);
+  for (const PauseStep& step : StartUp::Order().pause) step.run(pause);
 }
 
 }  // namespace
@@ -69,14 +68,14 @@ void Launch::OnDestroy() {
 }
 
 engine::Routine Launch::InitClient() {
-  RefDataMgr::Instance().InitBasic();
+  RunSteps(StartUp::Order().basic);
   GameStateMgr::Instance().SwitchState(GameState::Loading);
   co_await LoadTables();
   InitLogic();
 }
 
 void Launch::InitLogic() {
-  RunSteps(StartUp::LogicSteps());
+  RunSteps(StartUp::Order().logic);
   InitView();
   GameStateMgr::Instance().SwitchState(GameState::Main);
   // A returning player is offered what the factories earned since the last run.
@@ -84,7 +83,7 @@ void Launch::InitLogic() {
 }
 
 void Launch::InitView() {
-  RunSteps(StartUp::ViewSteps());
+  RunSteps(StartUp::Order().view);
   // Scanned once, after the factory scene (and its obstacles) is built.
   if (!astar) astar = engine::GridGraph::Active();
   if (astar)
@@ -95,14 +94,14 @@ void Launch::InitView() {
 
 void Launch::Update() {
   if (BattleMgr::Instance().state != BattleState::Game) return;
-  RunSteps(StartUp::FrameSteps());
+  RunSteps(StartUp::Order().frame);
   UpdateView();
 }
 
-void Launch::UpdateView() { RunSteps(StartUp::ViewFrameSteps()); }
+void Launch::UpdateView() { RunSteps(StartUp::Order().viewFrame); }
 
 void Launch::LateUpdate() {
-  RunSteps(StartUp::AfterFrameSteps());
+  RunSteps(StartUp::Order().afterFrame);
   // Our addition: the store commits on its own every few seconds of play, so a
   // killed process loses at most those seconds. The save message writes first
   // what the managers hold in memory (coin piles, boost and offline stamps,

@@ -1,88 +1,18 @@
 #include "core/start_up.h"
 
-#include "core/battle_mgr.h"
-#include "core/object_pool.h"
-#include "core/time_mgr.h"
-#include "economy/boost_mgr.h"
-#include "economy/ceo_mgr.h"
-#include "economy/currency_mgr.h"
-#include "economy/factory_mgr.h"
-#include "economy/grade_mgr.h"
-#include "economy/offline_mgr.h"
-#include "economy/score_mgr.h"
-#include "economy/upgrade_mgr.h"
-#include "engine/scene/time.h"
-#include "features/achievement_mgr.h"
-#include "features/guide_mgr.h"
-#include "features/saved_key_table.h"
-#include "refdata/language_mgr.h"
-#include "scene/camera_view_mgr.h"
-#include "scene/color_mgr.h"
-#include "scene/factory_view_mgr.h"
-#include "scene/fx_mgr.h"
-#include "scene/worker_mgr.h"
-
 namespace bw {
 
 namespace {
 
-// Later managers read earlier ones while they initialise (the factories read
-// research profits, saved currencies and the clock), so this order binds. The
-// save is mended first, so that every manager reads only values that can occur.
-constexpr StartUpStep kLogic[] = {
-    {"SavedKeyTable", [] { SavedKeyTable::Mend(); }},
-    {"LanguageMgr", [] { LanguageMgr::Instance().Init(); }},
-    {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
-    {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
-    {"GradeMgr", [] { GradeMgr::Instance().Init(); }},
-    {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
-    {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
-    {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
-    {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
-    {"ColorMgr", [] { ColorMgr::Instance().Init(); }},
-    {"ScoreMgr", [] { ScoreMgr::Instance().Init(); }},
-    {"AchievementMgr", [] { AchievementMgr::Instance().Init(); }},
-    {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
-    {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
-    {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
-    {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
-    {"FxMgr", [] { FxMgr::Instance().InitMsg(); }},
-};
-
-constexpr StartUpStep kFrame[] = {
-    {"BoostMgr", [] { BoostMgr::Instance().Update(engine::Time::deltaTime()); }},
-    {"FactoryMgr", [] { FactoryMgr::Instance().Update(engine::Time::deltaTime()); }},
-    {"TimeMgr", [] { TimeMgr::Instance().Update(); }},
-};
-
-constexpr StartUpStep kView[] = {
-    {"CameraViewMgr", [] { CameraViewMgr::Instance().Init(); }},
-    {"FactoryViewMgr", [] { FactoryViewMgr::Instance().Init(); }},
-    {"WorkerMgr", [] { WorkerMgr::Instance().Init(); }},
-};
-
-constexpr StartUpStep kViewFrame[] = {
-    {"CameraViewMgr", [] { CameraViewMgr::Instance().UpdateCamera(); }},
-    {"FactoryViewMgr", [] { FactoryViewMgr::Instance().Update(); }},
-};
-
-constexpr StartUpStep kAfterFrame[] = {
-    {"CameraViewMgr", [] { CameraViewMgr::Instance().LateUpdate(); }},
-};
-
-// The offline earnings measure the time between going to the background and
-// coming back (and, at start-up, since the last run ended).
-constexpr PauseStep kPause[] = {
-    {"OfflineMgr", [](bool pause) { OfflineMgr::Instance().OnPause(pause); }},
-};
+StartUpOrder& Installed() {
+  static StartUpOrder order;
+  return order;
+}
 
 }  // namespace
 
-std::span<const StartUpStep> StartUp::LogicSteps() { return kLogic; }
-std::span<const StartUpStep> StartUp::ViewSteps() { return kView; }
-std::span<const StartUpStep> StartUp::FrameSteps() { return kFrame; }
-std::span<const StartUpStep> StartUp::ViewFrameSteps() { return kViewFrame; }
-std::span<const StartUpStep> StartUp::AfterFrameSteps() { return kAfterFrame; }
-std::span<const PauseStep> StartUp::PauseSteps() { return kPause; }
+void StartUp::Install(const StartUpOrder& order) { Installed() = order; }
+
+const StartUpOrder& StartUp::Order() { return Installed(); }
 
 }  // namespace bw

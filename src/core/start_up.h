@@ -1,6 +1,6 @@
-// The fixed order in which start-up initialises the managers, and the order of
-// the managers' per-frame steps. Every manager joins the game here and nowhere
-// else, so the order can be read (and reviewed) in one place.
+// The order in which start-up initialises the game, and the order of the
+// per-frame steps. The game's composition root installs it before the launch
+// object starts; Launch only runs it, so the core names no manager above it.
 #pragma once
 
 #include <span>
@@ -17,20 +17,30 @@ struct PauseStep {
   void (*run)(bool pause);
 };
 
-class StartUp {
- public:
+struct StartUpOrder {
+  // Before the loading window opens.
+  std::span<const StartUpStep> basic;
+  // The reference tables, while the loading window shows.
+  std::span<const StartUpStep> tables;
   // Managers, in the binding order of start-up (Launch::InitLogic).
-  static std::span<const StartUpStep> LogicSteps();
+  std::span<const StartUpStep> logic;
   // Scene-side managers (Launch::InitView), before the path-finding scan.
-  static std::span<const StartUpStep> ViewSteps();
+  std::span<const StartUpStep> view;
   // Once per frame while the run state is Game: the managers, then the views.
-  static std::span<const StartUpStep> FrameSteps();
-  static std::span<const StartUpStep> ViewFrameSteps();
+  std::span<const StartUpStep> frame;
+  std::span<const StartUpStep> viewFrame;
   // After all per-frame updates, every frame, whatever the run state.
-  static std::span<const StartUpStep> AfterFrameSteps();
+  std::span<const StartUpStep> afterFrame;
   // With true when the application goes to the background and at quit (before
   // the final save), with false when it comes back and once after start-up.
-  static std::span<const PauseStep> PauseSteps();
+  std::span<const PauseStep> pause;
+};
+
+class StartUp {
+ public:
+  // Replaces the whole order; until the first call start-up runs no step.
+  static void Install(const StartUpOrder& order);
+  static const StartUpOrder& Order();
 };
 
 }  // namespace bw

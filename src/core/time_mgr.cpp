@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/core_hooks.h"
 #include "core/local_save.h"
 #include "core/send.h"
 #include "engine/log/debug.h"
 #include "engine/math/rounding.h"
 #include "engine/scene/time.h"
 #include "engine/text/number_text.h"
-#include "features/mission_type.h"
 
 namespace bw {
 
@@ -44,13 +44,12 @@ void TimeMgr::Update() {
     secondTime = 0.0f;
     Send::SendMsg(SendType::RefreshSecondTime, {GetNexDayIntervalDes()});
   }
-  double income = totalIncomeSource ? totalIncomeSource() : 0.0;
-  if (income == 0.0) return;
+  if (CoreHooks::TotalIncome() == 0.0) return;
   countTime += deltaTime;
   if (countTime >= 60.0f) {
     countTime = 0.0f;
     SetCountMinute(m_countMinute + 1);
-    Send::SendMsg(SendType::MissionValueAdd, {MissionType::PlayTime, 1.0, int32_t{0}});
+    if (CoreHooks::playMinute) CoreHooks::playMinute();
   }
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/singleton.h"
@@ -43,9 +42,6 @@ class TimeMgr : public Singleton<TimeMgr> {
   int32_t DayInterval() const { return m_dayInterval; }
   void SetDayInterval(int32_t value) { m_dayInterval = value; }
 
-  // Total income per second of all factories, registered by the economy; 0 while unset.
-  void SetTotalIncomeSource(std::function<double()> source) { totalIncomeSource = std::move(source); }
-
  private:
   friend class Singleton<TimeMgr>;
   TimeMgr() = default;
@@ -57,7 +53,6 @@ class TimeMgr : public Singleton<TimeMgr> {
   int32_t m_dayInterval = 0;
   float secondTime = 1.0f;
   float countTime = 0.0f;
-  std::function<double()> totalIncomeSource;
 };
 
 }  // namespace bw

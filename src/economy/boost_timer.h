@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/boost_type.h"
+#include "refdata/boost_type.h"
 
 namespace bw {
 

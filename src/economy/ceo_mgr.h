@@ -10,7 +10,7 @@
 #include "core/payload.h"
 #include "core/singleton.h"
 #include "economy/ceo_info.h"
-#include "economy/ceo_skill_type.h"
+#include "refdata/ceo_skill_type.h"
 
 namespace bw {
 

@@ -7,7 +7,7 @@
 #include "core/util.h"
 #include "engine/math/rounding.h"
 #include "engine/text/number_format.h"
-#include "features/mission_type.h"
+#include "refdata/mission_type.h"
 
 namespace bw {
 

@@ -1,7 +1,7 @@
 // Calls from the economy model into the subsystems built on top of it (the
-// tutorial, achievements, windows, the scene, analytics). The higher layer
-// registers each hook at start-up; with nothing registered a call does nothing
-// and a query answers its stated default, so the model runs and is tested alone.
+// tutorial, achievements, windows, the scene, analytics). The composition root
+// installs them at start-up; with nothing installed a call does nothing and a
+// query answers its stated default, so the model runs and is tested alone.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,6 @@
 
 #include "core/local_save.h"
 #include "core/send.h"
-#include "core/time_mgr.h"
 #include "economy/economy_hooks.h"
 #include "economy/floor_state.h"
 #include "economy/upgrade_mgr.h"
@@ -24,7 +23,6 @@ void FactoryMgr::Init() {
   InitDic();
   for (const auto& factory : factoryDic) factory->AnnounceUnconfirmedFloors();
   InitMsg();
-  TimeMgr::Instance().SetTotalIncomeSource([] { return FactoryMgr::Instance().TotalPerSecondIncome; });
 }
 
 void FactoryMgr::InitRefWorld() { RefWorld = bw::RefWorld::GetRef(m_curWorldID); }

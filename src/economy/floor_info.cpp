@@ -16,7 +16,7 @@
 #include "engine/math/mathf.h"
 #include "engine/math/rounding.h"
 #include "engine/text/format.h"
-#include "features/mission_type.h"
+#include "refdata/mission_type.h"
 #include "refdata/ref_floor.h"
 #include "refdata/ref_world.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "economy/floor_state.h"
-#include "economy/un_lock_type.h"
+#include "refdata/un_lock_type.h"
 
 namespace bw {
 

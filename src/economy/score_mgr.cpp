@@ -1,7 +1,7 @@
 #include "economy/score_mgr.h"
 
 #include "core/local_save.h"
-#include "features/task_type.h"
+#include "refdata/task_type.h"
 
 namespace bw {
 

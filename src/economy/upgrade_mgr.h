@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "economy/profit_type.h"
 #include "economy/upgrade_info.h"
-#include "economy/upgrade_type.h"
+#include "refdata/profit_type.h"
+#include "refdata/upgrade_type.h"
 
 namespace bw {
 

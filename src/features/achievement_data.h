@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "features/achievement_state.h"
-#include "features/achievement_type.h"
+#include "refdata/achievement_type.h"
 
 namespace bw {
 

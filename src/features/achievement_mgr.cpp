@@ -1,7 +1,6 @@
 #include "features/achievement_mgr.h"
 
 #include "core/send.h"
-#include "economy/economy_hooks.h"
 #include "economy/factory_mgr.h"
 #include "refdata/ref_achievement.h"
 
@@ -13,9 +12,6 @@ void AchievementMgr::Init() {
   Send::RegisterMsg(SendType::WorldChange, BroadcastCallBack::Bind<&AchievementMgr::OnWorldChange>(this));
   Send::RegisterMsg(SendType::AddAchievement,
                     BroadcastCallBack::Bind<&AchievementMgr::OnAddAchievement>(this));
-  EconomyHooks::achievementProfit = [](int32_t factoryID) {
-    return AchievementMgr::Instance().GetProfit(factoryID);
-  };
 }
 
 void AchievementMgr::InitDic() {

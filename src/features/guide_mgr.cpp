@@ -1,7 +1,6 @@
 #include "features/guide_mgr.h"
 
 #include "core/send.h"
-#include "economy/economy_hooks.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/text/number_text.h"
@@ -11,8 +10,6 @@ namespace bw {
 void GuideMgr::Init() {
   InitMsg();
   InitParam();
-  EconomyHooks::guideStep = [] { return GuideMgr::Instance().GuideID(); };
-  EconomyHooks::isFinishGuide = [] { return GuideMgr::Instance().IsFinishGuide; };
 }
 
 void GuideMgr::InitMsg() {

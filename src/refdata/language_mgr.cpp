@@ -4,15 +4,11 @@
 
 #include "core/local_save.h"
 #include "core/send.h"
+#include "refdata/refdata_hooks.h"
 
 namespace bw {
 
 namespace {
-
-std::function<int32_t()>& DeviceLanguageSource() {
-  static std::function<int32_t()> source;
-  return source;
-}
 
 // The platform's numbers of the languages with texts, by their ISO 639 code.
 constexpr std::pair<std::string_view, int32_t> kLanguageCodes[] = {
@@ -59,10 +55,6 @@ int32_t LanguageMgr::LanguageOfLocaleTag(std::string_view tag) {
   return kEnglish;
 }
 
-void LanguageMgr::SetDeviceLanguageSource(std::function<int32_t()> source) {
-  DeviceLanguageSource() = std::move(source);
-}
-
 void LanguageMgr::Init() {
   languageDic = {
       {10, "English"},   {40, "简体中文"},         {41, "繁體中文"}, {15, "Deutsch"}, {34, "Español"},
@@ -73,8 +65,7 @@ void LanguageMgr::Init() {
   if (LocalSave::HasKey(CUR_LANGUAGE_KEY)) {
     language = LocalSave::GetInt(CUR_LANGUAGE_KEY, kEnglish);
   } else {
-    const auto& source = DeviceLanguageSource();
-    language = source ? source() : kEnglish;
+    language = RefDataHooks::deviceLanguage ? RefDataHooks::deviceLanguage() : kEnglish;
     if (language == kChinese) language = kChineseSimplified;
     if (!IsSupported(language)) language = kEnglish;
   }

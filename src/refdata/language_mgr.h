@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,9 +19,6 @@ class LanguageMgr : public Singleton<LanguageMgr> {
   // The platform's number for Chinese without a variant.
   static constexpr int32_t kChinese = 6;
 
-  // Where the device language comes from; the app installs the platform's query.
-  // Without one the device counts as English.
-  static void SetDeviceLanguageSource(std::function<int32_t()> source);
   // The language of a locale tag ("de-DE" is German, "zh-TW" traditional Chinese, a
   // bare "zh" the platform's plain Chinese); languages without texts here read English.
   static int32_t LanguageOfLocaleTag(std::string_view tag);

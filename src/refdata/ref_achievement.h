@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "features/achievement_type.h"
+#include "refdata/achievement_type.h"
 #include "refdata/ref_row.h"
 
 namespace bw {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "economy/boost_type.h"
+#include "refdata/boost_type.h"
 #include "refdata/ref_row.h"
 
 namespace bw {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "economy/ceo_skill_type.h"
+#include "refdata/ceo_skill_type.h"
 #include "refdata/ref_row.h"
 
 namespace bw {

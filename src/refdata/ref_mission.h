@@ -6,10 +6,10 @@
 #include <string_view>
 #include <utility>
 
-#include "features/mission_method.h"
-#include "features/mission_type.h"
-#include "features/reward_type.h"
+#include "refdata/mission_method.h"
+#include "refdata/mission_type.h"
 #include "refdata/ref_row.h"
+#include "refdata/reward_type.h"
 
 namespace bw {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "economy/un_lock_type.h"
-#include "features/item_type.h"
+#include "refdata/item_type.h"
 #include "refdata/ref_row.h"
+#include "refdata/un_lock_type.h"
 
 namespace bw {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "features/reward_type.h"
 #include "refdata/ref_row.h"
+#include "refdata/reward_type.h"
 
 namespace bw {
 

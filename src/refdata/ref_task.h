@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "features/task_type.h"
 #include "refdata/ref_row.h"
+#include "refdata/task_type.h"
 
 namespace bw {
 

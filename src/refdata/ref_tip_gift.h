@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "features/tip_gift_type.h"
 #include "refdata/ref_row.h"
+#include "refdata/tip_gift_type.h"
 
 namespace bw {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "features/tip_guide_type.h"
-#include "features/tip_guild_show_type.h"
 #include "refdata/ref_row.h"
+#include "refdata/tip_guide_type.h"
+#include "refdata/tip_guild_show_type.h"
 
 namespace bw {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "economy/profit_type.h"
-#include "economy/upgrade_type.h"
+#include "refdata/profit_type.h"
 #include "refdata/ref_row.h"
+#include "refdata/upgrade_type.h"
 
 namespace bw {
 

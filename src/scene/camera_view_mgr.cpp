@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/send.h"
+#include "economy/economy_hooks.h"
 #include "economy/factory_info.h"
 #include "economy/factory_mgr.h"
 #include "economy/floor_info.h"
@@ -17,10 +18,10 @@
 #include "engine/scene/time.h"
 #include "engine/template/object_template.h"
 #include "engine/tween/tweens.h"
-#include "features/guide_mgr.h"
 #include "scene/factory_view.h"
 #include "scene/factory_view_mgr.h"
 #include "scene/floor_view.h"
+#include "scene/scene_hooks.h"
 
 namespace bw {
 
@@ -38,7 +39,7 @@ constexpr int kMaxOpenWindows = 3;
 
 Vector2 Flat(Vector3 v) { return {v.x, v.z}; }
 
-bool GuideFinished() { return GuideMgr::Instance().IsFinishGuide; }
+bool GuideFinished() { return EconomyHooks::IsFinishGuide(); }
 
 // The scene's main camera; a scene without one gets it from its template.
 engine::Camera* FindOrMakeCamera() {
@@ -96,8 +97,7 @@ void CameraViewMgr::ClearMsg() {
 
 bool CameraViewMgr::CanCtrl() const {
   if (!m_camera || !m_camera->enabled()) return false;
-  int32_t open = openWindowCount ? openWindowCount() : 0;
-  return open < kMaxOpenWindows;
+  return SceneHooks::OpenWindowCount() < kMaxOpenWindows;
 }
 
 void CameraViewMgr::ShowCamera(bool show) {

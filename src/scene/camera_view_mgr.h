@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "core/payload.h"
 #include "core/singleton.h"
@@ -25,9 +24,6 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
   // The template the camera is made from when the scene has no main camera.
   static constexpr const char* kCameraTemplate = "Prefab/Scene/MainCamera";
   static constexpr float kHeight = 16.0f;
-
-  // The number of open windows, lent by the window framework (0 while unset).
-  static inline std::function<int32_t()> openWindowCount;
 
   void Init();
   void InitMsg();

@@ -4,7 +4,6 @@
 
 #include "core/object_pool.h"
 #include "core/send.h"
-#include "economy/economy_hooks.h"
 #include "economy/factory_info.h"
 #include "economy/factory_mgr.h"
 #include "economy/floor_info.h"
@@ -33,10 +32,6 @@ FactoryViewMgr::~FactoryViewMgr() = default;
 void FactoryViewMgr::Init() {
   InitFactory();
   InitMsg();
-  EconomyHooks::refreshFloorView = [](FloorInfo& floor) {
-    if (FactoryView* view = FactoryViewMgr::Instance().ShownView())
-      if (FloorView* floorView = view->GetFloorViewWithInfo(&floor)) floorView->RefreshView();
-  };
 }
 
 void FactoryViewMgr::InitFactory() {
@@ -165,6 +160,11 @@ void FactoryViewMgr::FloorLevelUp(const FloorInfo& floor) {
 void FactoryViewMgr::ArmLevelUp(int32_t factoryID) {
   FactoryView* view = ShownView();
   if (view && view->FactoryInfo->FactoryID == factoryID && view->RoboticView) view->RoboticView->LevelUp();
+}
+
+void FactoryViewMgr::RefreshFloorView(FloorInfo& floor) {
+  if (FactoryView* view = ShownView())
+    if (FloorView* floorView = view->GetFloorViewWithInfo(&floor)) floorView->RefreshView();
 }
 
 bool FactoryViewMgr::LeavePortal() {

@@ -37,6 +37,8 @@ class FactoryViewMgr : public Singleton<FactoryViewMgr> {
   // What the floor and arm panels do after a bought level: the views' level-up.
   void FloorLevelUp(const FloorInfo& floor);
   void ArmLevelUp(int32_t factoryID);
+  // A reset floor's view shows its values again, when its factory is on screen.
+  void RefreshFloorView(FloorInfo& floor);
 
   std::map<int32_t, std::unique_ptr<FactoryView>> factoryViewDic;
   FactoryView* currentFactoryView = nullptr;

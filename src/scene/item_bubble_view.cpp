@@ -2,9 +2,9 @@
 
 #include "core/send.h"
 #include "core/util.h"
+#include "economy/economy_hooks.h"
 #include "economy/new_floor_queue.h"
 #include "engine/scene/game_object.h"
-#include "features/guide_mgr.h"
 
 namespace bw {
 
@@ -50,7 +50,7 @@ void ItemBubbleView::Guide(Payload) {
 }
 
 void ItemBubbleView::ShowGuide() {
-  if (guide) guide->SetActive(GuideMgr::Instance().GuideID() == kBubbleGuideStep);
+  if (guide) guide->SetActive(EconomyHooks::GuideStep() == kBubbleGuideStep);
 }
 
 void ItemBubbleView::FocusIfGuided() {

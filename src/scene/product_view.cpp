@@ -6,6 +6,7 @@
 #include "core/send.h"
 #include "core/util.h"
 #include "economy/currency_type.h"
+#include "economy/economy_hooks.h"
 #include "economy/factory_info.h"
 #include "economy/tool_mgr.h"
 #include "engine/fx/particle_system.h"
@@ -13,8 +14,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/text/format.h"
 #include "engine/tween/tweens.h"
-#include "features/achievement_type.h"
-#include "features/guide_mgr.h"
+#include "refdata/achievement_type.h"
 #include "refdata/ref_product.h"
 #include "scene/box_line_view.h"
 #include "scene/color_mgr.h"
@@ -161,7 +161,7 @@ void ProductView::ClearData() {
 }
 
 void ProductView::FinishGuide(int32_t value) {
-  if (GuideMgr::Instance().GuideID() == value) Send::SendMsg(SendType::FinishGuide);
+  if (EconomyHooks::GuideStep() == value) Send::SendMsg(SendType::FinishGuide);
 }
 
 }  // namespace bw

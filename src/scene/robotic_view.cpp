@@ -7,6 +7,7 @@
 #include "core/send.h"
 #include "core/util.h"
 #include "economy/boost_mgr.h"
+#include "economy/economy_hooks.h"
 #include "economy/factory_info.h"
 #include "economy/robotic_info.h"
 #include "economy/tool_mgr.h"
@@ -14,7 +15,6 @@
 #include "engine/fx/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/text/format.h"
-#include "features/guide_mgr.h"
 #include "scene/ani_event_proxy.h"
 #include "scene/factory_view.h"
 #include "scene/product_view.h"
@@ -115,7 +115,7 @@ void RoboticView::AddProduct() {
   auto product = std::make_unique<ProductView>(productGo);
   product->SetData(factory);
   products.push_back(std::move(product));
-  if (products.size() > 1 && GuideMgr::Instance().GuideID() == 1) Send::SendMsg(SendType::Guide);
+  if (products.size() > 1 && EconomyHooks::GuideStep() == 1) Send::SendMsg(SendType::Guide);
 }
 
 void RoboticView::RemoveProduct(ProductView* product) {

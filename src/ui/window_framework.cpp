@@ -1,8 +1,5 @@
 #include "ui/window_framework.h"
 
-#include <string>
-
-#include "core/game_state_mgr.h"
 #include "engine/camera/camera_components.h"
 #include "engine/template/component_registry.h"
 #include "engine/ui/ui_components.h"
@@ -13,7 +10,6 @@
 #include "ui/msg_tip_window.h"
 #include "ui/ui_root_two_d.h"
 #include "ui/window_info.h"
-#include "ui/window_mgr.h"
 #include "ui/zub_graphic_raycaster.h"
 #include "ui/zub_msg_tip_window.h"
 
@@ -32,11 +28,6 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<ZubMsgTipWindow>("ZubMsgTipWindow");
   ComponentRegistry::Register<MsgTipWindow>("MsgTipWindow");
   ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
-
-  StateWindowHooks hooks;
-  hooks.closeGroupWindow = [](int group) { WindowMgr::Instance().CloseGroupWindow(group); };
-  hooks.openWindow = [](std::string_view name) { WindowMgr::Instance().OpenWindow(name); };
-  GameStateMgr::Instance().SetWindowHooks(std::move(hooks));
 }
 
 }  // namespace bw

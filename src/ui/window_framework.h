@@ -1,7 +1,6 @@
 // Joins the window framework to the game at start-up: registers the UI
-// components with the object templates (the engine's and the game's) and lets
-// game-state switches open and close the state windows. Call once before the
-// launch object starts the game; calling it again does no harm.
+// components with the object templates (the engine's and the game's). Call once
+// before the launch object starts the game; calling it again does no harm.
 #pragma once
 
 namespace bw {

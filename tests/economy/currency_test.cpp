@@ -1,6 +1,6 @@
 #include "core/bus/bus_spy.h"
 #include "economy/economy_fixture.h"
-#include "features/mission_type.h"
+#include "refdata/mission_type.h"
 
 namespace bw::test {
 namespace {

@@ -1,6 +1,6 @@
 // A fresh economy per test: an in-memory store, a manual clock, reference
 // tables from text (small ones of our own unless a test swaps one in) and the
-// managers initialised in the start-up order.
+// managers initialised in the start-up order, joined by the game's hooks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/install_hooks.h"
 #include "core/local_save.h"
 #include "core/send.h"
 #include "core/time_mgr.h"
@@ -108,6 +109,8 @@ class EconomyTest : public ::testing::Test {
     clock_ = clock.get();
     engine::Clock::Install(std::move(clock));
     tables_ = DefaultTables();
+    // The guide and the achievements answer the model as in the game.
+    app::InstallHooks();
   }
 
   // Loads the tables (as set in tables_) and initialises the managers in start-up order.

@@ -2,7 +2,7 @@
 #include "economy/economy_fixture.h"
 #include "economy/new_floor_queue.h"
 #include "engine/scene/time.h"
-#include "features/mission_type.h"
+#include "refdata/mission_type.h"
 
 namespace bw::test {
 namespace {

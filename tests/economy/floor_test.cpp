@@ -3,7 +3,7 @@
 #include "core/bus/bus_spy.h"
 #include "economy/economy_fixture.h"
 #include "economy/new_floor_queue.h"
-#include "features/mission_type.h"
+#include "refdata/mission_type.h"
 
 namespace bw::test {
 namespace {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "app/install_hooks.h"
+#include "app/start_up_steps.h"
 #include "core/bus/bus_spy.h"
 #include "core/launch.h"
 #include "engine/prefs/memory_pref_store.h"
@@ -46,6 +48,8 @@ TEST(OfflineHooks, StartUpResumePauseAndQuitMeasureTheTimeAway) {
   engine::PrefStore::Current().SetString("OfflineDate", std::to_string(kStart - 200));
 
   BusSpy spy;
+  app::InstallHooks();
+  app::InstallStartUpSteps();
   engine::GameObject::Create("Launch")->AddComponent<Launch>();
   EXPECT_EQ(OfflineGains(spy), std::vector<int64_t>{200});  // the last run ended 200 s ago
 
@@ -71,6 +75,8 @@ TEST(OfflineHooks, QuittingFromTheBackgroundKeepsThePauseStamp) {
   auto clock = std::make_unique<engine::ManualClock>(kStart * 1000000);
   engine::ManualClock* now = clock.get();
   engine::Clock::Install(std::move(clock));
+  app::InstallHooks();
+  app::InstallStartUpSteps();
   engine::GameObject::Create("Launch")->AddComponent<Launch>();
   engine::Application::SetPaused(true);
   now->AdvanceSeconds(90);

@@ -5,6 +5,7 @@
 #include "refdata/d2_table_mgr.h"
 #include "refdata/language_mgr.h"
 #include "refdata/ref_language.h"
+#include "refdata/refdata_hooks.h"
 
 namespace bw {
 namespace {
@@ -25,7 +26,7 @@ TEST(LanguageMgrTest, AFirstRunTakesTheDeviceLanguage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LocalSave::DeleteAll();
-    LanguageMgr::SetDeviceLanguageSource([&c] { return c.device; });
+    RefDataHooks::deviceLanguage = [&c] { return c.device; };
     LanguageMgr::Instance().Init();
     EXPECT_EQ(LanguageMgr::Instance().CurLang(), c.chosen);
     EXPECT_EQ(LocalSave::GetInt("CurLanguage", -1), c.chosen);
@@ -56,7 +57,7 @@ TEST(LanguageMgrTest, WithoutADeviceQueryTheDeviceIsEnglish) {
 
 TEST(LanguageMgrTest, TheSavedChoiceWinsOverTheDevice) {
   LocalSave::SetInt("CurLanguage", kGerman);
-  LanguageMgr::SetDeviceLanguageSource([] { return 34; });
+  RefDataHooks::deviceLanguage = [] { return 34; };
   test::BusSpy spy;
   LanguageMgr::Instance().Init();
   EXPECT_EQ(LanguageMgr::Instance().CurLang(), kGerman);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/boost_type.h"
 #include "engine/log/debug.h"
+#include "refdata/boost_type.h"
 #include "refdata/ref_row.h"
 
 namespace bw {

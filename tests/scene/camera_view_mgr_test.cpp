@@ -14,6 +14,7 @@
 #include "features/guide_mgr.h"
 #include "scene/factory_view.h"
 #include "scene/floor_view.h"
+#include "scene/scene_hooks.h"
 #include "scene/shipping_game.h"
 #include "support/expect_near.h"
 #include "ui/window_mgr.h"
@@ -32,7 +33,7 @@ class CameraViewMgrTest : public ShippingGame {
     Cmd("guide skip");
   }
   void TearDown() override {
-    CameraViewMgr::openWindowCount = nullptr;
+    SceneHooks::openWindowCount = nullptr;
     ShippingGame::TearDown();
   }
 
@@ -169,7 +170,7 @@ TEST_F(CameraViewMgrTest, ThreeOpenWindowsOrTheTutorialStopDragsAndPinches) {
   } cases[] = {{2, true, true}, {3, true, false}, {0, false, false}};
   for (const Case& c : cases) {
     Send::SendMsg(SendType::FactoryChange);
-    CameraViewMgr::openWindowCount = [n = c.windows] { return n; };
+    SceneHooks::openWindowCount = [n = c.windows] { return n; };
     GuideMgr::Instance().IsFinishGuide = c.guideDone;
     EXPECT_EQ(Cam().CanCtrl(), c.windows < 3);
     Cmd("drag 375 400 375 900");
@@ -181,8 +182,8 @@ TEST_F(CameraViewMgrTest, ThreeOpenWindowsOrTheTutorialStopDragsAndPinches) {
 }
 
 TEST_F(CameraViewMgrTest, TheGamesWindowCountIsTheOpenList) {
-  ASSERT_TRUE(CameraViewMgr::openWindowCount) << "the game lends the camera its window count";
-  EXPECT_EQ(CameraViewMgr::openWindowCount(), static_cast<int>(WindowMgr::Instance().openList.size()));
+  ASSERT_TRUE(SceneHooks::openWindowCount) << "the game lends the camera its window count";
+  EXPECT_EQ(SceneHooks::openWindowCount(), static_cast<int>(WindowMgr::Instance().openList.size()));
 }
 
 TEST_F(CameraViewMgrTest, AFocusMovesAndZoomsAndBlocksInputUntilItEndsThenRecoverKeepsThePlace) {

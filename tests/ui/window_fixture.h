@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/install_hooks.h"
 #include "core/util.h"
 #include "engine/anim/anim_components.h"
 #include "engine/camera/screen.h"
@@ -67,6 +68,7 @@ class WindowFixture : public ::testing::Test {
       std::filesystem::copy_file(std::filesystem::path(BW_ASSETS_DIR) / file, root.dir() / file);
     }
     InstallWindowFramework();
+    app::InstallHooks();
     engine::RegisterAnimComponents();
     engine::ComponentRegistry::Register<AWindow>("AWindow");
     engine::ComponentRegistry::Register<BWindow>("BWindow");

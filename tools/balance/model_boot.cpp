@@ -4,6 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "app/install_hooks.h"
+#include "app/start_up_steps.h"
 #include "core/send.h"
 #include "core/start_up.h"
 #include "engine/log/debug.h"
@@ -37,8 +39,10 @@ engine::ManualClock* BootModel(const std::filesystem::path& assetsDir, uint64_t 
     return nullptr;
   }
 
-  // The game's own start-up order (later managers read earlier ones), less the scene's part.
-  for (const StartUpStep& step : StartUp::LogicSteps())
+  // The game's own hooks and start-up order (later managers read earlier ones), less the scene's part.
+  app::InstallHooks();
+  app::InstallStartUpSteps();
+  for (const StartUpStep& step : StartUp::Order().logic)
     if (std::find(std::begin(kSceneSteps), std::end(kSceneSteps), step.name) == std::end(kSceneSteps))
       step.run();
   // The simulated player starts where the tutorial ends.

@@ -8,7 +8,7 @@
 #include "economy/factory_info.h"
 #include "economy/factory_mgr.h"
 #include "engine/random/random.h"
-#include "features/achievement_type.h"
+#include "refdata/achievement_type.h"
 #include "refdata/ref_product.h"
 
 namespace bw::balance {

@@ -8,8 +8,8 @@
 
 #include "bus_spy.h"
 #include "engine/log/debug.h"
-#include "features/mission_type.h"
-#include "features/task_type.h"
+#include "refdata/mission_type.h"
+#include "refdata/task_type.h"
 
 namespace bw {
 namespace {

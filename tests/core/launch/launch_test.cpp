@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/battle_mgr.h"
+#include "core/core_hooks.h"
 #include "core/game_state_mgr.h"
 #include "core/send.h"
 #include "core/start_up.h"
@@ -22,7 +23,7 @@ namespace {
 
 std::vector<std::string> events;
 
-// Records flushes in the same list as the bus messages, so their order shows.
+// Records flushes in the same list as the bus messages and the steps, so their order shows.
 class RecordingStore : public engine::MemoryPrefStore {
  public:
   bool Flush() override {
@@ -33,8 +34,21 @@ class RecordingStore : public engine::MemoryPrefStore {
 
 struct SaveSpy {
   void OnSaveGame(Payload) { events.push_back("SaveGame"); }
-  void OnSecond(Payload) { events.push_back("RefreshSecondTime"); }
 };
+
+void Record(const char* what) {
+  events.push_back(std::string(what) + " in " + GameStateName(GameStateMgr::Instance().curState));
+}
+
+// Every list of the order records itself with the game state it runs in.
+constexpr StartUpStep kBasic[] = {{"basic", [] { Record("basic"); }}};
+constexpr StartUpStep kTables[] = {{"tables", [] { Record("tables"); }}};
+constexpr StartUpStep kLogic[] = {{"first", [] { Record("first"); }}, {"second", [] { Record("second"); }}};
+constexpr StartUpStep kView[] = {{"view", [] { Record("view"); }}};
+constexpr StartUpStep kFrame[] = {{"frame", [] { events.push_back("frame"); }}};
+constexpr StartUpStep kViewFrame[] = {{"viewFrame", [] { events.push_back("viewFrame"); }}};
+constexpr StartUpStep kAfterFrame[] = {{"afterFrame", [] { events.push_back("afterFrame"); }}};
+constexpr PauseStep kPause[] = {{"pause", [](bool pause) { events.push_back(pause ? "pause" : "resume"); }}};
 
 class LaunchTest : public testing::Test {
  protected:
@@ -42,7 +56,14 @@ class LaunchTest : public testing::Test {
     events.clear();
     engine::PrefStore::Install(std::make_unique<RecordingStore>());
     Send::RegisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&SaveSpy::OnSaveGame>(&spy));
-    Send::RegisterMsg(SendType::RefreshSecondTime, BroadcastCallBack::Bind<&SaveSpy::OnSecond>(&spy));
+    StartUp::Install({.basic = kBasic,
+                      .tables = kTables,
+                      .logic = kLogic,
+                      .view = kView,
+                      .frame = kFrame,
+                      .viewFrame = kViewFrame,
+                      .afterFrame = kAfterFrame,
+                      .pause = kPause});
   }
   void Boot() { engine::GameObject::Create("Launch")->AddComponent<Launch>(); }
   SaveSpy spy;
@@ -50,64 +71,56 @@ class LaunchTest : public testing::Test {
 
 }  // namespace
 
-TEST_F(LaunchTest, StartUpReachesMainWithTheBattleRunning) {
+TEST_F(LaunchTest, StartUpRunsTheInstalledOrderAndReachesMainWithTheBattleRunning) {
   EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
   Boot();
+  // The tables load behind the loading window; a returning player is offered the time away last.
+  EXPECT_EQ(events, (std::vector<std::string>{"basic in None", "tables in Loading", "first in Loading",
+                                              "second in Loading", "view in Loading", "resume"}));
   EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
   EXPECT_EQ(GameStateMgr::Instance().preState, GameState::Loading);
   EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
   EXPECT_TRUE(Debug::Contains(" ZubFrameWork Version:0.2.8"));
 }
 
-TEST_F(LaunchTest, ManagersInitialiseInTheBindingOrder) {
-  // The whole order start-up must keep; managers not built yet are simply absent.
-  // The save is mended before any manager reads it.
-  const std::vector<std::string> binding = {
-      "SavedKeyTable", "LanguageMgr", "ObjectPool", "BattleMgr",  "GradeMgr", "CurrencyMgr",    "TimeMgr",
-      "OfflineMgr",    "GuideMgr",    "ColorMgr",   "ScoreMgr",   "RateMgr",  "AchievementMgr", "MissionMgr",
-      "UpgradeMgr",    "CEOMgr",      "TipMgr",     "BoostMgr",   "ShopMgr",  "FactoryMgr",     "SpinMgr",
-      "FxMgr",         "TaskMgr",     "SignMgr",    "SettingsMgr"};
-  size_t next = 0;
-  for (const StartUpStep& step : StartUp::LogicSteps()) {
-    while (next < binding.size() && binding[next] != step.name) ++next;
-    ASSERT_LT(next, binding.size()) << step.name << " is out of order or unknown";
-    ++next;
-  }
-  const std::vector<std::string> frameOrder = {"BoostMgr", "FactoryMgr", "TipMgr", "TimeMgr"};
-  next = 0;
-  for (const StartUpStep& step : StartUp::FrameSteps()) {
-    while (next < frameOrder.size() && frameOrder[next] != step.name) ++next;
-    ASSERT_LT(next, frameOrder.size()) << step.name << " is out of order or unknown";
-    ++next;
-  }
-}
-
-TEST_F(LaunchTest, FrameLoopRunsOnlyWhileTheBattleRuns) {
+TEST_F(LaunchTest, FrameStepsRunOnlyWhileTheBattleRunsButTheAfterFrameStepAlways) {
   Boot();
+  events.clear();
   BattleMgr::Instance().state = BattleState::Wait;
-  for (int i = 0; i < 120; ++i) engine::Scene::Current().RunFrame(1.0f / 60);
-  EXPECT_TRUE(events.empty());
+  engine::Scene::Current().RunFrame(1.0f / 60);
+  EXPECT_EQ(events, std::vector<std::string>{"afterFrame"});
+  events.clear();
   BattleMgr::Instance().state = BattleState::Game;
   engine::Scene::Current().RunFrame(1.0f / 60);
-  EXPECT_EQ(events, std::vector<std::string>{"RefreshSecondTime"});
+  EXPECT_EQ(events, (std::vector<std::string>{"frame", "viewFrame", "afterFrame"}));
 }
 
-TEST_F(LaunchTest, FocusLossAndQuitSaveThenFlushButRegainDoesNothing) {
+TEST_F(LaunchTest, FocusLossSavesAndQuitPausesFirst) {
   Boot();
+  events.clear();
   engine::Application::NotifyFocus(true);
   EXPECT_TRUE(events.empty());
   engine::Application::NotifyFocus(false);
   EXPECT_EQ(events, (std::vector<std::string>{"SaveGame", "flush"}));
   events.clear();
   engine::Application::NotifyQuit();
-  EXPECT_EQ(events, (std::vector<std::string>{"SaveGame", "flush"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"pause", "SaveGame", "flush"}));
+}
+
+TEST_F(LaunchTest, QuittingFromTheBackgroundDoesNotPauseTwice) {
+  Boot();
+  events.clear();
+  engine::Application::SetPaused(true);
+  engine::Application::SetPaused(false);
+  engine::Application::SetPaused(true);
+  engine::Application::NotifyQuit();
+  EXPECT_EQ(events, (std::vector<std::string>{"pause", "resume", "pause", "SaveGame", "flush"}));
 }
 
 TEST_F(LaunchTest, SwitchingToTheSameStateLogsAndReopensItsWindows) {
   std::vector<std::string> windows;
-  GameStateMgr::Instance().SetWindowHooks(
-      {[&](int group) { windows.push_back("close " + std::to_string(group)); },
-       [&](std::string_view name) { windows.push_back("open " + std::string(name)); }});
+  CoreHooks::closeGroupWindow = [&](int group) { windows.push_back("close " + std::to_string(group)); };
+  CoreHooks::openWindow = [&](std::string_view name) { windows.push_back("open " + std::string(name)); };
   GameStateMgr& mgr = GameStateMgr::Instance();
   mgr.SwitchState(GameState::Main);
   windows.clear();

@@ -4,7 +4,7 @@
 
 #include "engine/log/debug.h"
 #include "engine/prefs/memory_pref_store.h"
-#include "features/task_type.h"
+#include "refdata/task_type.h"
 
 using namespace bw;
 using engine::Debug;

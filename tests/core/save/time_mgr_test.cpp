@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/bus/bus_spy.h"
+#include "core/core_hooks.h"
 #include "core/local_save.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/scene/time.h"
 #include "engine/time/clock.h"
-#include "features/mission_type.h"
 
 using namespace bw;
 using engine::Clock;
@@ -165,12 +165,14 @@ TEST_F(TimeMgrTest, DaysFollowTheLocalCalendar) {
 
 TEST_F(TimeMgrTest, PlayMinutesNeedIncome) {
   static double income = 0.0;
+  static int minutes = 0;
+  CoreHooks::playMinute = [] { ++minutes; };
   Mgr().Init();
   for (int i = 0; i < 200; ++i) Frame(1.0f);
   EXPECT_EQ(Mgr().CountMinute(), 0);
-  EXPECT_EQ(Count(SendType::MissionValueAdd), 0u);
+  EXPECT_EQ(minutes, 0);
 
-  Mgr().SetTotalIncomeSource([] { return income; });
+  CoreHooks::totalIncome = [] { return income; };
   for (int i = 0; i < 200; ++i) Frame(1.0f);
   EXPECT_EQ(Mgr().CountMinute(), 0);
 
@@ -186,14 +188,7 @@ TEST_F(TimeMgrTest, PlayMinutesNeedIncome) {
   EXPECT_EQ(Mgr().CountMinute(), 1);
   EXPECT_EQ(LocalSave::GetInt("CountMinute", 0), 1);
 
-  ASSERT_EQ(Count(SendType::MissionValueAdd), 1u);
-  for (const auto& m : spy.Messages()) {
-    if (m.type != SendType::MissionValueAdd) continue;
-    ASSERT_EQ(m.payload.size(), 3u);
-    EXPECT_EQ(m.payload[0].As<MissionType>(), MissionType::PlayTime);
-    EXPECT_EQ(m.payload[1].As<double>(), 1.0);
-    EXPECT_EQ(m.payload[2].As<int32_t>(), 0);
-  }
+  EXPECT_EQ(minutes, 1);
 }
 
 TEST_F(TimeMgrTest, SavedCounterAndDayAreRead) {

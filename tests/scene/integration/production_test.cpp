@@ -16,7 +16,7 @@
 #include "economy/factory_info.h"
 #include "economy/floor_info.h"
 #include "engine/math/rounding.h"
-#include "features/achievement_type.h"
+#include "refdata/achievement_type.h"
 #include "refdata/ref_product.h"
 #include "scene/ani_event_proxy.h"
 #include "scene/box_line_view.h"

@@ -1,0 +1,48 @@
+#include "app/install_hooks.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/core_hooks.h"
+#include "core/send.h"
+#include "economy/economy_hooks.h"
+#include "economy/factory_mgr.h"
+#include "engine/native/device_language.h"
+#include "features/achievement_mgr.h"
+#include "features/guide_mgr.h"
+#include "refdata/language_mgr.h"
+#include "refdata/mission_type.h"
+#include "refdata/refdata_hooks.h"
+#include "scene/factory_view_mgr.h"
+#include "scene/scene_hooks.h"
+#include "ui/window_mgr.h"
+
+namespace bw::app {
+
+void InstallHooks() {
+  CoreHooks::totalIncome = [] { return FactoryMgr::Instance().TotalPerSecondIncome; };
+  CoreHooks::playMinute = [] {
+    Send::SendMsg(SendType::MissionValueAdd, {MissionType::PlayTime, 1.0, int32_t{0}});
+  };
+  CoreHooks::closeGroupWindow = [](int group) { WindowMgr::Instance().CloseGroupWindow(group); };
+  CoreHooks::openWindow = [](std::string_view name) { WindowMgr::Instance().OpenWindow(name); };
+
+  EconomyHooks::guideStep = [] { return GuideMgr::Instance().GuideID(); };
+  EconomyHooks::isFinishGuide = [] { return GuideMgr::Instance().IsFinishGuide; };
+  EconomyHooks::achievementProfit = [](int32_t factoryID) {
+    return AchievementMgr::Instance().GetProfit(factoryID);
+  };
+  EconomyHooks::refreshFloorView = [](FloorInfo& floor) {
+    FactoryViewMgr::Instance().RefreshFloorView(floor);
+  };
+
+  SceneHooks::openWindowCount = [] { return static_cast<int32_t>(WindowMgr::Instance().openList.size()); };
+}
+
+void InstallDeviceLanguage() {
+  RefDataHooks::deviceLanguage = [] {
+    return LanguageMgr::LanguageOfLocaleTag(engine::DeviceLanguage::LocaleTag());
+  };
+}
+
+}  // namespace bw::app
