@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/test_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -124,9 +126,7 @@ std::string PlayScript(int seconds) {
 class GameKillTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("bw_kill_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
+    dir = bw::test::FreshTestDir("bw_kill_");
     fs::create_directories(dir / "data");
     script = dir / "play.txt";
     std::ofstream(script) << PlayScript(3000);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/shell_run.h"
+#include "support/test_dir.h"
 
 namespace {
 
@@ -17,12 +18,7 @@ RunResult RunCommand(const std::string& command) { return bw::test::RunShell(com
 
 class ProcessTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("bw_process_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
+  void SetUp() override { dir = bw::test::FreshTestDir("bw_process_"); }
   void TearDown() override { std::filesystem::remove_all(dir); }
   // environment: "NAME=value ..." set for the run alone.
   RunResult Console(const std::string& commands, const std::string& flags = "",

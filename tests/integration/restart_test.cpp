@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/shell_run.h"
+#include "support/test_dir.h"
 
 namespace {
 
@@ -18,12 +19,7 @@ using Json = nlohmann::json;
 
 class RestartTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("bw_restart_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
+  void SetUp() override { dir = bw::test::FreshTestDir("bw_restart_"); }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
   // One run of the game on the console; its answers, one per line (logs dropped).

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/shell_run.h"
+#include "support/test_dir.h"
 
 namespace {
 
@@ -44,11 +45,7 @@ advance 20
 
 class RoundTripTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / "bw_round_trip";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
+  void SetUp() override { dir = bw::test::FreshTestDir("bw_round_trip_"); }
   void TearDown() override { fs::remove_all(dir); }
 
   // The last state line the game printed for the commands.
