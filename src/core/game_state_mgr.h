@@ -10,7 +10,7 @@ namespace bw {
 class GameStateMgr : public Singleton<GameStateMgr> {
  public:
   void Init() {}
-  void Clear() {}
+  void Clear() { curState = preState = GameState::None; }
   void SwitchState(GameState state);
 
   GameState curState = GameState::None;

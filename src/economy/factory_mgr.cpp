@@ -67,6 +67,15 @@ void FactoryMgr::ClearMsg() {
                       BroadcastCallBack::Bind<&FactoryMgr::OnUnlockFloorSuccess>(this));
 }
 
+void FactoryMgr::Clear() {
+  ClearMsg();
+  factoryDic.clear();
+  RefWorld = nullptr;
+  InPortal = false;
+  TotalPerSecondIncome = 10.0;
+  TimeMgr::Instance().SetTotalIncomeSource(nullptr);
+}
+
 void FactoryMgr::UpdateInfo(float deltaTime) {
   for (const auto& factory : factoryDic) factory->Update(1.0f, deltaTime);
 }

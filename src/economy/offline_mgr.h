@@ -16,7 +16,11 @@ class OfflineMgr : public Singleton<OfflineMgr> {
   void Init();
   void InitMsg() {}
   void ClearMsg() {}
-  void Clear() {}
+  // Back to before Init: pausing measures nothing until the next Init.
+  void Clear() {
+    hasInit = false;
+    preGameTime = m_offlineDate = 0;
+  }
   void InitPreTime();
 
   int64_t OfflineDate() const { return m_offlineDate; }

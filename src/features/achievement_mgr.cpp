@@ -18,6 +18,15 @@ void AchievementMgr::Init() {
   };
 }
 
+void AchievementMgr::Clear() {
+  Send::UnregisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&AchievementMgr::SaveData>(this));
+  Send::UnregisterMsg(SendType::WorldChange, BroadcastCallBack::Bind<&AchievementMgr::OnWorldChange>(this));
+  Send::UnregisterMsg(SendType::AddAchievement,
+                      BroadcastCallBack::Bind<&AchievementMgr::OnAddAchievement>(this));
+  EconomyHooks::achievementProfit = nullptr;
+  infoDic.clear();
+}
+
 void AchievementMgr::InitDic() {
   // Built anew on every start-up: a second one in the same process (tests, a restart)
   // must not keep rows of tables that were loaded again.

@@ -39,6 +39,14 @@ void FactoryViewMgr::Init() {
   };
 }
 
+void FactoryViewMgr::Clear() {
+  ClearMsg();
+  EconomyHooks::refreshFloorView = nullptr;
+  currentFactoryView = nullptr;
+  lastFactoryInfo = nullptr;
+  factoryViewDic.clear();
+}
+
 void FactoryViewMgr::InitFactory() {
   FactoryMgr& factories = FactoryMgr::Instance();
   FactoryInfo* info = factories.GetFactoryInfoFromID(factories.CurFactoryID());

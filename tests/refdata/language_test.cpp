@@ -4,15 +4,18 @@
 #include "core/local_save.h"
 #include "refdata/d2_table_mgr.h"
 #include "refdata/language_mgr.h"
+#include "refdata/ref_data_test.h"
 #include "refdata/ref_language.h"
 
 namespace bw {
 namespace {
 
+using LanguageMgrTest = test::RefDataTest;
+
 constexpr int32_t kGerman = 15;
 constexpr int32_t kPolish = 27;
 
-TEST(LanguageMgrTest, AFirstRunTakesTheDeviceLanguage) {
+TEST_F(LanguageMgrTest, AFirstRunTakesTheDeviceLanguage) {
   struct Case {
     const char* name;
     int32_t device;
@@ -32,13 +35,13 @@ TEST(LanguageMgrTest, AFirstRunTakesTheDeviceLanguage) {
   }
 }
 
-TEST(LanguageMgrTest, WithoutADeviceQueryTheDeviceIsEnglish) {
+TEST_F(LanguageMgrTest, WithoutADeviceQueryTheDeviceIsEnglish) {
   LanguageMgr::Instance().Init();
   EXPECT_EQ(LanguageMgr::Instance().CurLang(), 10);
   EXPECT_EQ(LocalSave::GetInt("CurLanguage", -1), 10);
 }
 
-TEST(LanguageMgrTest, TheSavedChoiceWinsOverTheDevice) {
+TEST_F(LanguageMgrTest, TheSavedChoiceWinsOverTheDevice) {
   LocalSave::SetInt("CurLanguage", kGerman);
   LanguageMgr::SetDeviceLanguageSource([] { return 34; });
   test::BusSpy spy;
@@ -55,7 +58,7 @@ TEST(LanguageMgrTest, TheSavedChoiceWinsOverTheDevice) {
   EXPECT_EQ(dic.back(), (std::pair<int32_t, std::string_view>{39, "Tiếng Việt"}));
 }
 
-TEST(LanguageMgrTest, SwitchingSavesAndAnnounces) {
+TEST_F(LanguageMgrTest, SwitchingSavesAndAnnounces) {
   LanguageMgr::Instance().Init();
   test::BusSpy spy;
   LanguageMgr::Instance().SwitchLanguage(28);
@@ -65,7 +68,7 @@ TEST(LanguageMgrTest, SwitchingSavesAndAnnounces) {
   EXPECT_EQ(spy.Messages()[0].type, SendType::LangChange);
 }
 
-class RefLanguageTest : public ::testing::Test {
+class RefLanguageTest : public test::RefDataTest {
  protected:
   void SetUp() override {
     const std::string_view text =
