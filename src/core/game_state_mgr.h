@@ -10,7 +10,11 @@ namespace bw {
 class GameStateMgr : public Singleton<GameStateMgr> {
  public:
   void Init() {}
-  void Clear() { curState = preState = GameState::None; }
+  // Back to before start-up: no state yet and no windows to switch.
+  void Clear() {
+    curState = preState = GameState::None;
+    windows_ = {};
+  }
   void SwitchState(GameState state);
 
   GameState curState = GameState::None;

@@ -11,6 +11,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/random/random.h"
 #include "engine/render/render_settings.h"
+#include "engine/resources/resources.h"
 #include "engine/routine/routine_runner.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
@@ -37,6 +38,7 @@ void ResetEngine() {
   AudioBackend::Install(std::make_unique<RecordingAudioBackend>());
   Random::Seed(0);
   RenderSettings::ResetCurrent();
+  Resources::ResetRoot();
   Debug::SetEchoToStderr(true);
   Debug::ClearEntries();
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "support/game_test.h"
 
 using namespace bw;
 using engine::Debug;
@@ -36,13 +37,19 @@ struct SaveSpy {
   void OnSecond(Payload) { events.push_back("RefreshSecondTime"); }
 };
 
-class LaunchTest : public testing::Test {
+class LaunchTest : public test::GameTest {
  protected:
   void SetUp() override {
     events.clear();
     engine::PrefStore::Install(std::make_unique<RecordingStore>());
     Send::RegisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&SaveSpy::OnSaveGame>(&spy));
     Send::RegisterMsg(SendType::RefreshSecondTime, BroadcastCallBack::Bind<&SaveSpy::OnSecond>(&spy));
+  }
+  // The spy is this fixture's: the next test's bus must not call it.
+  void TearDown() override {
+    Send::UnregisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&SaveSpy::OnSaveGame>(&spy));
+    Send::UnregisterMsg(SendType::RefreshSecondTime, BroadcastCallBack::Bind<&SaveSpy::OnSecond>(&spy));
+    GameTest::TearDown();
   }
   void Boot() { engine::GameObject::Create("Launch")->AddComponent<Launch>(); }
   SaveSpy spy;
