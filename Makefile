@@ -1,11 +1,12 @@
 # Entry points for a fresh Debian 12 machine: `make run` builds and starts the
 # game, `make test` builds and runs every test. Both install missing Debian
-# packages first (with sudo only when not root).
+# packages first (with sudo only when not root) and the German locale the
+# number formatting tests run under; EXTRA_PACKAGES adds more (CI's clang-format).
 
 JOBS ?= $(shell nproc)
 PACKAGES := build-essential cmake ninja-build pkg-config ccache git locales \
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsqlite3-dev sqlite3 libstb-dev fonts-dejavu-core \
-  libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl1 libegl-mesa0
+  libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl1 libegl-mesa0 $(EXTRA_PACKAGES)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps run test test-asan bench check-format clean
@@ -15,6 +16,12 @@ deps:
 	if [ -n "$$missing" ]; then \
 	  echo "Installing: $$missing"; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+	@if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$$'; then \
+	  echo "Generating the de_DE.UTF-8 locale"; \
+	  $(SUDO) sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen; \
+	  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $(SUDO) tee -a /etc/locale.gen >/dev/null; \
+	  $(SUDO) locale-gen >/dev/null; \
 	fi
 
 build/%/build.ninja:

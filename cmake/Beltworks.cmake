@@ -46,7 +46,8 @@ function(bw_library)
 endfunction()
 
 # bw_test(NAME target DEPS targets... [LABELS labels...])
-# Takes every .cpp of the current folder; each test case runs in its own process.
+# Takes every .cpp of the current folder; each test case runs in its own process,
+# and the whole binary once more in one process.
 function(bw_test)
   cmake_parse_arguments(ARG "" "NAME" "DEPS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -66,6 +67,13 @@ function(bw_test)
   endif()
   gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}"
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  # Once more as a whole in one process, as a developer runs it: every fixture must
+  # leave the process as it found it. The slow render and integration binaries only
+  # run case by case.
+  if(NOT ARG_LABELS MATCHES "render|integration")
+    add_test(NAME ${ARG_NAME}_in_one_process COMMAND ${ARG_NAME} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${ARG_NAME}_in_one_process PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
 endfunction()
 
 macro(bw_add_module_dirs root)

@@ -9,7 +9,7 @@ namespace bw {
 class BattleMgr : public Singleton<BattleMgr> {
  public:
   void Init() {}
-  void Clear() {}
+  void Clear() { state = BattleState::Wait; }
   void InitMsg() {}
   void ClearMsg() {}
   void StartBattle();

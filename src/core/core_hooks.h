@@ -20,6 +20,13 @@ struct CoreHooks {
   static inline std::function<void(std::string_view windowClass)> openWindow;
 
   static double TotalIncome() { return totalIncome ? totalIncome() : 0.0; }
+  // Back to nothing installed, as before start-up.
+  static void Clear() {
+    totalIncome = nullptr;
+    playMinute = nullptr;
+    closeGroupWindow = nullptr;
+    openWindow = nullptr;
+  }
 };
 
 }  // namespace bw

@@ -9,7 +9,8 @@ namespace bw {
 class GameStateMgr : public Singleton<GameStateMgr> {
  public:
   void Init() {}
-  void Clear() {}
+  // Back to before start-up: no state yet.
+  void Clear() { curState = preState = GameState::None; }
   void SwitchState(GameState state);
 
   GameState curState = GameState::None;

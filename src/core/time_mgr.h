@@ -18,7 +18,11 @@ class TimeMgr : public Singleton<TimeMgr> {
   static constexpr const char* LAST_DATE_TIME = "LAST_DATE_TIME";
 
   void Init();
-  void Clear() {}
+  // Back to before the first frame: the next one ticks at once.
+  void Clear() {
+    secondTime = 1.0f;
+    countTime = 0.0f;
+  }
   // One frame of play, by the frame's (scaled) time.
   void Update();
 

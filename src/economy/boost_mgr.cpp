@@ -56,6 +56,17 @@ void BoostMgr::ClearMsg() {
   Send::UnregisterMsg(SendType::SpeedBoostOpen, BroadcastCallBack::Bind<&BoostMgr::SpeedBoostOpen>(this));
 }
 
+void BoostMgr::Clear() {
+  ClearMsg();
+  infoList.clear();
+  timerList.clear();
+  TotalMul = 0.0f;
+  AutoCollect = DoubleSpeed = IsShowFly = false;
+  collectTime = lastCollectTime = extraAutoTime = 0.0f;
+  offsetCollectTime = 1.0f;
+  speedTime = extraSpeedTime = curShowFlyTime = 0.0f;
+}
+
 void BoostMgr::Update(float deltaTime) {
   for (const auto& timer : timerList) timer->Update(deltaTime);
   UpdateFlyTime(deltaTime);

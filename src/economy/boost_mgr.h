@@ -26,7 +26,8 @@ class BoostMgr : public Singleton<BoostMgr> {
   void InitList();
   void InitMsg();
   void ClearMsg();
-  void Clear() { ClearMsg(); }
+  // Unregisters, drops the boosts and timers and stops every running effect.
+  void Clear();
   void Update(float deltaTime);
 
   // The sum of the running multipliers, at least 1.

@@ -22,7 +22,12 @@ class CEOMgr : public Singleton<CEOMgr> {
   void InitList();
   void InitMsg();
   void ClearMsg();
-  void Clear() { ClearMsg(); }
+  // Unregisters and drops the CEOs, which point into the reference tables.
+  void Clear() {
+    ClearMsg();
+    infoList.clear();
+    additionDic.clear();
+  }
 
   int32_t HireCount() const { return m_hireCount; }
   void SetHireCount(int32_t value);

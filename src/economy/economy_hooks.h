@@ -39,6 +39,19 @@ struct EconomyHooks {
   static float AchievementProfit(int32_t factoryID) {
     return achievementProfit ? achievementProfit(factoryID) : 0.0f;
   }
+
+  // Unregisters every hook: the model alone again.
+  static void Clear() {
+    guideStep = nullptr;
+    isFinishGuide = nullptr;
+    achievementProfit = nullptr;
+    openNewFloorWindow = nullptr;
+    openOfflineWindow = nullptr;
+    refreshFloorView = nullptr;
+    unloadUnusedAssets = nullptr;
+    trackCustomEvent = nullptr;
+    sdkEvent = nullptr;
+  }
 };
 
 }  // namespace bw

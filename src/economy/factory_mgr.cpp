@@ -66,6 +66,14 @@ void FactoryMgr::ClearMsg() {
                       BroadcastCallBack::Bind<&FactoryMgr::OnUnlockFloorSuccess>(this));
 }
 
+void FactoryMgr::Clear() {
+  ClearMsg();
+  factoryDic.clear();
+  RefWorld = nullptr;
+  InPortal = false;
+  TotalPerSecondIncome = 10.0;
+}
+
 void FactoryMgr::UpdateInfo(float deltaTime) {
   for (const auto& factory : factoryDic) factory->Update(1.0f, deltaTime);
 }

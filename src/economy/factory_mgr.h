@@ -27,7 +27,8 @@ class FactoryMgr : public Singleton<FactoryMgr> {
   void InitDic();
   void InitMsg();
   void ClearMsg();
-  void Clear() { ClearMsg(); }
+  // Unregisters and drops the factories, which point into the reference tables.
+  void Clear();
   void Update(float deltaTime) { UpdateInfo(deltaTime); }
   // Runs the floor timers of every factory, not only the current one's.
   void UpdateInfo(float deltaTime);

@@ -21,6 +21,7 @@ class NewFloorQueue : public Singleton<NewFloorQueue> {
   // index, the floor state and its factory. Nothing (and no message) when none waits.
   std::optional<NewFloorInfo> OnOkClick();
   const std::deque<NewFloorInfo>& Pending() const { return infoList; }
+  void Clear() { infoList.clear(); }
 
  private:
   friend class Singleton<NewFloorQueue>;

@@ -17,7 +17,12 @@ class OfflineMgr : public Singleton<OfflineMgr> {
   void Init();
   void InitMsg();
   void ClearMsg();
-  void Clear() { ClearMsg(); }
+  // Back to before Init: pausing measures nothing until the next Init.
+  void Clear() {
+    ClearMsg();
+    hasInit = false;
+    preGameTime = m_offlineDate = 0;
+  }
   void InitPreTime();
 
   int64_t OfflineDate() const { return m_offlineDate; }

@@ -20,7 +20,11 @@ class UpgradeMgr : public Singleton<UpgradeMgr> {
   void InitDic();
   void InitMsg() {}
   void ClearMsg() {}
-  void Clear() {}
+  // Drops the research items, which point into the reference tables.
+  void Clear() {
+    infos.clear();
+    upgradeDic.clear();
+  }
 
   // Sum of Profit x Lv over the rows of `type` whose WorldID is id + 99 or 0, single precision.
   float GetProfit(ProfitType type, int32_t id) const;

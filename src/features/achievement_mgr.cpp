@@ -14,6 +14,14 @@ void AchievementMgr::Init() {
                     BroadcastCallBack::Bind<&AchievementMgr::OnAddAchievement>(this));
 }
 
+void AchievementMgr::Clear() {
+  Send::UnregisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&AchievementMgr::SaveData>(this));
+  Send::UnregisterMsg(SendType::WorldChange, BroadcastCallBack::Bind<&AchievementMgr::OnWorldChange>(this));
+  Send::UnregisterMsg(SendType::AddAchievement,
+                      BroadcastCallBack::Bind<&AchievementMgr::OnAddAchievement>(this));
+  infoDic.clear();
+}
+
 void AchievementMgr::InitDic() {
   // Built anew on every start-up: a second one in the same process (tests, a restart)
   // must not keep rows of tables that were loaded again.

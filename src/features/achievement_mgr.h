@@ -17,6 +17,8 @@ class AchievementMgr : public Singleton<AchievementMgr> {
   // Builds the groups, registers the handlers and lends the profits to the economy.
   void Init();
   void InitDic();
+  // Unregisters the handlers and the profit hook and drops the groups.
+  void Clear();
 
   // The factory's collected achievement profit, 0 when it has none.
   float GetProfit(int32_t factoryID) const;

@@ -22,6 +22,12 @@ void GuideMgr::ClearMsg() {
   Send::UnregisterMsg(SendType::SkipGudie, BroadcastCallBack::Bind<&GuideMgr::OnSkipGudie>(this));
 }
 
+void GuideMgr::Clear() {
+  ClearMsg();
+  m_guide = 0;
+  IsFinishGuide = false;
+}
+
 void GuideMgr::InitParam() {
   m_guide = engine::PrefStore::Current().GetInt(GUIDE_KEY, 0);
   IsFinishGuide = m_guide > 4;

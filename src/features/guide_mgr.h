@@ -20,6 +20,8 @@ class GuideMgr : public Singleton<GuideMgr> {
   void InitMsg();
   void ClearMsg();
   void InitParam();
+  // Unregisters, takes the step back from the economy and forgets it.
+  void Clear();
 
   int32_t GuideID() const { return m_guide; }
   void SetGuideID(int32_t value);

@@ -10,4 +10,8 @@ void RefDataMgr::Init() {
   engine::Debug::Log("RefDataMgr Init End!!!");
 }
 
+void RefDataMgr::Clear() {
+  RefTables::ForEach([]<typename Row>() { Row::cacheMap.Clear(); });
+}
+
 }  // namespace bw

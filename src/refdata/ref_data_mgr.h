@@ -44,6 +44,8 @@ class RefDataMgr : public BaseRefDataMgr<RefDataMgr> {
   void InitBasic() {}
   // Loads every table of RefTables in order; each has finished before the next starts.
   void Init();
+  // Drops every table's rows, so the next Init loads them into empty tables.
+  void Clear();
 
  private:
   friend class Singleton<RefDataMgr>;

@@ -41,6 +41,11 @@ class RefTable {
     entries_.push_back({std::move(key), std::move(row)});
   }
 
+  void Clear() {
+    entries_.clear();
+    index_.clear();
+  }
+
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   auto begin() const { return entries_.begin(); }

@@ -11,6 +11,8 @@ namespace bw {
 struct RefDataHooks {
   // The device language as the platform numbers it, read on a first run (default English, 10).
   static inline std::function<int32_t()> deviceLanguage;
+  // Back to nothing installed, as before start-up.
+  static void Clear() { deviceLanguage = nullptr; }
 };
 
 }  // namespace bw

@@ -95,6 +95,16 @@ void CameraViewMgr::ClearMsg() {
                       BroadcastCallBack::Bind<&CameraViewMgr::OnCameraToLastLockFloor>(this));
 }
 
+void CameraViewMgr::Clear() {
+  ClearMsg();
+  KillFocus();
+  m_camera = subcamera = nullptr;
+  followTran = nullptr;
+  isFollow = inDrag = isDragging = false;
+  velocity = {};
+  targetViewVelocity = 0.0f;
+}
+
 bool CameraViewMgr::CanCtrl() const {
   if (!m_camera || !m_camera->enabled()) return false;
   return SceneHooks::OpenWindowCount() < kMaxOpenWindows;

@@ -28,6 +28,8 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
   void Init();
   void InitMsg();
   void ClearMsg();
+  // Unregisters, stops moving and lets go of the cameras, as before Init.
+  void Clear();
 
   // Once per frame, from the frame loop: press, damping, release, size.
   void UpdateCamera();

@@ -34,6 +34,13 @@ void FactoryViewMgr::Init() {
   InitMsg();
 }
 
+void FactoryViewMgr::Clear() {
+  ClearMsg();
+  currentFactoryView = nullptr;
+  lastFactoryInfo = nullptr;
+  factoryViewDic.clear();
+}
+
 void FactoryViewMgr::InitFactory() {
   FactoryMgr& factories = FactoryMgr::Instance();
   FactoryInfo* info = factories.GetFactoryInfoFromID(factories.CurFactoryID());

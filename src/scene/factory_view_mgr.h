@@ -24,6 +24,8 @@ class FactoryViewMgr : public Singleton<FactoryViewMgr> {
   void InitFactory();
   void InitMsg();
   void ClearMsg();
+  // Unregisters and drops the views (their parts go back to the pool), as before Init.
+  void Clear();
   // Null when info is the model built last (nothing changes then).
   FactoryView* CreateView(FactoryInfo* factoryInfo, int32_t factoryID, bool isShowAnim, bool isRight,
                           const std::function<void()>& action);

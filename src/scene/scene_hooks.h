@@ -13,6 +13,8 @@ struct SceneHooks {
   static inline std::function<int32_t()> openWindowCount;
 
   static int32_t OpenWindowCount() { return openWindowCount ? openWindowCount() : 0; }
+  // Back to nothing installed, as before start-up.
+  static void Clear() { openWindowCount = nullptr; }
 };
 
 }  // namespace bw

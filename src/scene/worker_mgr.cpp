@@ -43,6 +43,13 @@ void WorkerMgr::Init() {
   InitMsg();
 }
 
+void WorkerMgr::Clear() {
+  ClearMsg();
+  worker.reset();
+  car = nullptr;
+  carViews.clear();
+}
+
 void WorkerMgr::InitCar() {
   engine::GameObject* go = ObjectPool::Instance().Get(kGroup, "car", false);
   if (!go) return;

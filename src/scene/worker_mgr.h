@@ -26,6 +26,8 @@ class WorkerMgr : public Singleton<WorkerMgr> {
   void InitWorker();
   void InitMsg();
   void ClearMsg();
+  // Unregisters and drops the worker and the trucks, as before Init.
+  void Clear();
 
   std::vector<std::unique_ptr<CarView>> carViews;
   CarView* car = nullptr;

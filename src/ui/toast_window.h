@@ -29,6 +29,7 @@ class ToastLog {
     Texts().push_back(std::move(text));
     if (Texts().size() > kCapacity) Texts().pop_front();
   }
+  static void Clear() { Texts().clear(); }
   static std::deque<std::string>& Texts() {
     static auto* texts = new std::deque<std::string>();
     return *texts;

@@ -37,6 +37,7 @@ class ActionsTest : public EconomyTest {
   void TearDown() override {
     for (const engine::LogEntry& entry : engine::Debug::Entries())
       if (entry.level == engine::LogLevel::Error) ADD_FAILURE() << "unexpected error log: " << entry.text;
+    EconomyTest::TearDown();
   }
 
   // A new player past the tutorial with factory 1's first floor open and counted.

@@ -1,5 +1,5 @@
-// The economy booted with the shipped tables, as a balance run boots it: each
-// test case runs in its own process, so every case starts with a new player.
+// The economy booted with the shipped tables, as a balance run boots it; the
+// game is reset after each case, so every case starts with a new player.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,10 +10,11 @@
 #include "economy/new_floor_queue.h"
 #include "engine/time/clock.h"
 #include "model_boot.h"
+#include "support/game_test.h"
 
 namespace bw::balance {
 
-class BalanceModelTest : public ::testing::Test {
+class BalanceModelTest : public test::GameTest {
  protected:
   void SetUp() override {
     clock_ = BootModel(BW_ASSETS_DIR, 1);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "balance_run.h"
+#include "support/game_test.h"
 
 namespace bw::balance {
 namespace {
@@ -44,7 +45,7 @@ std::optional<Committed> ReadCommitted(const std::filesystem::path& file) {
   return c;
 }
 
-class BalanceRegressionTest : public ::testing::TestWithParam<const char*> {};
+class BalanceRegressionTest : public test::GameTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BalanceRegressionTest, MilestonesStayWithinAFactorOfTwoOfTheCommittedRun) {
   const std::filesystem::path file =

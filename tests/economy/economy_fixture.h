@@ -39,6 +39,7 @@
 #include "refdata/ref_units.h"
 #include "refdata/ref_upgrade.h"
 #include "refdata/ref_world.h"
+#include "support/game_test.h"
 
 namespace bw::test {
 
@@ -101,7 +102,7 @@ void LoadRows(const std::string& name, const std::string& text) {
   D2TableMgr::LoadByTable<Row>(Row::cacheMap, D2TableMgr::LoadTableByText(name, text, 2, 3));
 }
 
-class EconomyTest : public ::testing::Test {
+class EconomyTest : public GameTest {
  protected:
   void SetUp() override {
     engine::PrefStore::Install(std::make_unique<engine::MemoryPrefStore>());

@@ -11,7 +11,6 @@ class OfflineTest : public EconomyTest {
     EconomyTest::SetUp();
     EconomyHooks::openOfflineWindow = [this](int64_t seconds) { windowOffers.push_back(seconds); };
   }
-  void TearDown() override { EconomyHooks::openOfflineWindow = nullptr; }
 
   static OfflineMgr& Offline() { return OfflineMgr::Instance(); }
   // Pauses, stays away `seconds` of wall clock and resumes.

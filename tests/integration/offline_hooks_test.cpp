@@ -14,9 +14,12 @@
 #include "engine/scene/application.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
+#include "support/game_test.h"
 
 namespace bw::test {
 namespace {
+
+using OfflineHooks = GameTest;
 
 constexpr int64_t kStart = 1700000000;
 
@@ -38,7 +41,7 @@ std::vector<int64_t> OfflineGains(const BusSpy& spy) {
   return gains;
 }
 
-TEST(OfflineHooks, StartUpResumePauseAndQuitMeasureTheTimeAway) {
+TEST_F(OfflineHooks, StartUpResumePauseAndQuitMeasureTheTimeAway) {
   auto store = std::make_unique<StampStore>();
   StampStore* stamps = store.get();
   engine::PrefStore::Install(std::move(store));
@@ -68,7 +71,7 @@ TEST(OfflineHooks, StartUpResumePauseAndQuitMeasureTheTimeAway) {
   EXPECT_EQ(stamps->flushed, std::vector<std::string>{std::to_string(kStart + 3730)});
 }
 
-TEST(OfflineHooks, QuittingFromTheBackgroundKeepsThePauseStamp) {
+TEST_F(OfflineHooks, QuittingFromTheBackgroundKeepsThePauseStamp) {
   auto store = std::make_unique<StampStore>();
   StampStore* stamps = store.get();
   engine::PrefStore::Install(std::move(store));

@@ -7,13 +7,14 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
 #include "engine/scene/game_object.h"
+#include "support/engine_test.h"
 
 namespace bw::platform {
 namespace {
 
 using engine::Vector3;
 
-class ShadowFitTest : public ::testing::Test {
+class ShadowFitTest : public test::EngineTest {
  protected:
   void SetUp() override {
     engine::Screen::SetSize(750, 1334);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "support/engine_test.h"
 
 namespace bw::platform {
 namespace {
@@ -55,14 +56,13 @@ SDL_Event Key(uint32_t type, SDL_Keycode key) {
   return e;
 }
 
-class SdlInputTest : public ::testing::Test {
+class SdlInputTest : public test::EngineTest {
  protected:
   void SetUp() override {
     Input::Reset();
     input_.SetView(Letterbox::Fit(kWidth, kHeight, kWidth, kHeight), 1.0f, kWidth, kHeight, kHeight, kWidth,
                    kHeight);
   }
-  void TearDown() override { Input::Reset(); }
 
   // One frame as the window runner makes it: begin, the events, the wheel's pinch.
   void Frame(std::initializer_list<SDL_Event> events, bool scripted = false) {

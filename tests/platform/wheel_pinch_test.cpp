@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "support/engine_test.h"
 
 namespace bw::platform {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using engine::Input;
 using engine::TouchPhase;
 
-class WheelPinchTest : public ::testing::Test {
+class WheelPinchTest : public test::EngineTest {
  protected:
   void SetUp() override { Input::Reset(); }
   void Frame(float steps) {

@@ -8,20 +8,30 @@
 #include <vector>
 
 #include "engine/scene/application.h"
+#include "support/engine_test.h"
 
 namespace bw::platform {
 namespace {
 
 using engine::Application;
 
-class WindowLifecycleTest : public ::testing::Test {
+class WindowLifecycleTest : public test::EngineTest {
  protected:
   void SetUp() override {
-    Application::focusChanged().Add([this](bool f) { heard_.push_back(f ? "focus" : "blur"); });
-    Application::pauseChanged().Add([this](bool p) { heard_.push_back(p ? "pause" : "resume"); });
-    Application::quitting().Add(
+    focus_ = Application::focusChanged().Add([this](bool f) { heard_.push_back(f ? "focus" : "blur"); });
+    pause_ = Application::pauseChanged().Add([this](bool p) { heard_.push_back(p ? "pause" : "resume"); });
+    quit_ = Application::quitting().Add(
         [this] { heard_.push_back(Application::quitRequested() ? "quit after the loop stopped" : "quit"); });
   }
+  // The listeners write into this fixture, which the next test does not share.
+  void TearDown() override {
+    Application::focusChanged().Remove(focus_);
+    Application::pauseChanged().Remove(pause_);
+    Application::quitting().Remove(quit_);
+    EngineTest::TearDown();
+  }
+  engine::Event<bool>::Id focus_ = 0, pause_ = 0;
+  engine::Event<>::Id quit_ = 0;
   std::vector<std::string> heard_;
   int inputResets_ = 0;
   WindowLifecycle lifecycle_{[this] {

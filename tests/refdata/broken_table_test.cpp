@@ -12,9 +12,12 @@
 #include "refdata/d2_table_mgr.h"
 #include "refdata/language_mgr.h"
 #include "refdata/ref_data_mgr.h"
+#include "refdata/ref_data_test.h"
 
 namespace bw {
 namespace {
+
+using BrokenTableTest = test::RefDataTest;
 
 using engine::Debug;
 
@@ -67,7 +70,7 @@ void LoadChecked(std::string_view name, std::string_view text) {
     ASSERT_TRUE(IsLoaderLine(entry)) << name << " as " << Row::kClassName << ": " << entry.text;
 }
 
-TEST(BrokenTableTest, DamagedTablesLoadWithTheLoadersOwnLogLines) {
+TEST_F(BrokenTableTest, DamagedTablesLoadWithTheLoadersOwnLogLines) {
   Debug::SetEchoToStderr(false);
   std::mt19937 random(20240611);
   RefTables::ForEach([&]<typename Row>() {
@@ -84,7 +87,7 @@ TEST(BrokenTableTest, DamagedTablesLoadWithTheLoadersOwnLogLines) {
   }
 }
 
-TEST(BrokenTableTest, EveryTableReadAsEveryOtherRowClass) {
+TEST_F(BrokenTableTest, EveryTableReadAsEveryOtherRowClass) {
   Debug::SetEchoToStderr(false);
   std::vector<std::string> tables;
   RefTables::ForEach([&]<typename Row>() { tables.push_back(Row::TableName()); });
@@ -94,7 +97,7 @@ TEST(BrokenTableTest, EveryTableReadAsEveryOtherRowClass) {
   }
 }
 
-TEST(BrokenTableTest, TextsThatAreNotTablesAtAll) {
+TEST_F(BrokenTableTest, TextsThatAreNotTablesAtAll) {
   const std::string_view texts[] = {"",
                                     "\n\n\n",
                                     "\t",

@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "engine/log/debug.h"
+#include "refdata/ref_data_test.h"
 #include "refdata/ref_map.h"
 
 namespace bw {
 namespace {
+
+using LoadTableByTextTest = test::RefDataTest;
+using LoadTableTest = test::RefDataTest;
 
 using engine::Debug;
 using engine::LogLevel;
@@ -22,7 +26,7 @@ std::vector<std::string> Keys(const ParsedTable& table) {
   return keys;
 }
 
-TEST(LoadTableByTextTest, LineEndsAndBlankLinesDoNotChangeTheRows) {
+TEST_F(LoadTableByTextTest, LineEndsAndBlankLinesDoNotChangeTheRows) {
   struct Case {
     const char* name;
     std::string_view text;
@@ -48,7 +52,7 @@ TEST(LoadTableByTextTest, LineEndsAndBlankLinesDoNotChangeTheRows) {
   }
 }
 
-TEST(LoadTableByTextTest, RowsBeforeTheFieldLineStopTheTable) {
+TEST_F(LoadTableByTextTest, RowsBeforeTheFieldLineStopTheTable) {
   // A blank second line still takes a number, so the field names land on a row line.
   ParsedTable shifted = Parse("about\n  \nId\tName\n1\tone\n");
   EXPECT_TRUE(shifted.empty());
@@ -60,7 +64,7 @@ TEST(LoadTableByTextTest, RowsBeforeTheFieldLineStopTheTable) {
   EXPECT_TRUE(Debug::Contains(LogLevel::Error, "ParseTable fieldCnt null(fieldLine: 3), name: test"));
 }
 
-TEST(LoadTableByTextTest, ASingleCellIsARowOnlyInASingleColumnTable) {
+TEST_F(LoadTableByTextTest, ASingleCellIsARowOnlyInASingleColumnTable) {
   ParsedTable twoColumns = Parse("about\nId\tName\n1\tone\n5\n2\ttwo\n");
   EXPECT_EQ(Keys(twoColumns), (std::vector<std::string>{"1", "2"}));
   EXPECT_TRUE(Debug::Contains(LogLevel::Error, "这是一个空行,表:test , 行:4"));
@@ -71,7 +75,7 @@ TEST(LoadTableByTextTest, ASingleCellIsARowOnlyInASingleColumnTable) {
   EXPECT_TRUE(Debug::Entries().empty());
 }
 
-TEST(LoadTableByTextTest, CellsFollowTheFieldNames) {
+TEST_F(LoadTableByTextTest, CellsFollowTheFieldNames) {
   ParsedTable table = Parse("about\nId\tName\tId\n1\n2\tx\t3\textra\n");
   ASSERT_EQ(table.size(), 1u);
   // A name given twice keeps the later cell; a short row would get empty cells.
@@ -82,7 +86,7 @@ TEST(LoadTableByTextTest, CellsFollowTheFieldNames) {
   EXPECT_EQ(shortRow[0].cells, (TableCells{{"Id", "1"}, {"Name", "one"}, {"Icon", ""}}));
 }
 
-TEST(LoadTableByTextTest, ADuplicateFirstCellDropsTheLaterRow) {
+TEST_F(LoadTableByTextTest, ADuplicateFirstCellDropsTheLaterRow) {
   ParsedTable table = Parse("about\nId\tName\n1\tfirst\n2\ttwo\n1\tsecond\n");
   ASSERT_EQ(Keys(table), (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(table[0].cells.at("Name"), "first");
@@ -93,7 +97,7 @@ TEST(LoadTableByTextTest, ADuplicateFirstCellDropsTheLaterRow) {
     EXPECT_NE(entries[0].text.find(part), std::string::npos) << part;
 }
 
-TEST(LoadTableByTextTest, TheFirstStageKeyIsTheCellAsWrittenTheTypedKeyIsTrimmed) {
+TEST_F(LoadTableByTextTest, TheFirstStageKeyIsTheCellAsWrittenTheTypedKeyIsTrimmed) {
   ParsedTable table = Parse("about\nIndex\tMapName\n 7\tFactory_7\n");
   ASSERT_EQ(Keys(table), (std::vector<std::string>{" 7"}));
   D2TableMgr::LoadByTable<RefMap>(RefMap::cacheMap, table);
@@ -101,7 +105,7 @@ TEST(LoadTableByTextTest, TheFirstStageKeyIsTheCellAsWrittenTheTypedKeyIsTrimmed
   EXPECT_EQ(RefMap::cacheMap.Find(7)->MapName, "Factory_7");
 }
 
-TEST(LoadTableTest, AMissingResourceIsAnEmptyTable) {
+TEST_F(LoadTableTest, AMissingResourceIsAnEmptyTable) {
   EXPECT_TRUE(D2TableMgr::LoadTable(nullptr, 2, 3).empty());
   const TextAsset asset{"maps", "about\nIndex\tMapName\n1\tFactory_1_1\n"};
   ParsedTable table = D2TableMgr::LoadTable(&asset, 2, 3);

@@ -4,16 +4,19 @@
 #include "core/local_save.h"
 #include "refdata/d2_table_mgr.h"
 #include "refdata/language_mgr.h"
+#include "refdata/ref_data_test.h"
 #include "refdata/ref_language.h"
 #include "refdata/refdata_hooks.h"
 
 namespace bw {
 namespace {
 
+using LanguageMgrTest = test::RefDataTest;
+
 constexpr int32_t kGerman = 15;
 constexpr int32_t kPolish = 27;
 
-TEST(LanguageMgrTest, AFirstRunTakesTheDeviceLanguage) {
+TEST_F(LanguageMgrTest, AFirstRunTakesTheDeviceLanguage) {
   struct Case {
     const char* name;
     int32_t device;
@@ -33,7 +36,7 @@ TEST(LanguageMgrTest, AFirstRunTakesTheDeviceLanguage) {
   }
 }
 
-TEST(LanguageMgrTest, ALocaleTagNamesTheLanguageOfItsTexts) {
+TEST_F(LanguageMgrTest, ALocaleTagNamesTheLanguageOfItsTexts) {
   struct Case {
     const char* tag;
     int32_t language;
@@ -49,13 +52,13 @@ TEST(LanguageMgrTest, ALocaleTagNamesTheLanguageOfItsTexts) {
   for (const Case& c : cases) EXPECT_EQ(LanguageMgr::LanguageOfLocaleTag(c.tag), c.language) << c.tag;
 }
 
-TEST(LanguageMgrTest, WithoutADeviceQueryTheDeviceIsEnglish) {
+TEST_F(LanguageMgrTest, WithoutADeviceQueryTheDeviceIsEnglish) {
   LanguageMgr::Instance().Init();
   EXPECT_EQ(LanguageMgr::Instance().CurLang(), 10);
   EXPECT_EQ(LocalSave::GetInt("CurLanguage", -1), 10);
 }
 
-TEST(LanguageMgrTest, TheSavedChoiceWinsOverTheDevice) {
+TEST_F(LanguageMgrTest, TheSavedChoiceWinsOverTheDevice) {
   LocalSave::SetInt("CurLanguage", kGerman);
   RefDataHooks::deviceLanguage = [] { return 34; };
   test::BusSpy spy;
@@ -72,7 +75,7 @@ TEST(LanguageMgrTest, TheSavedChoiceWinsOverTheDevice) {
   EXPECT_EQ(dic.back(), (std::pair<int32_t, std::string_view>{39, "Tiếng Việt"}));
 }
 
-TEST(LanguageMgrTest, SwitchingSavesAndAnnounces) {
+TEST_F(LanguageMgrTest, SwitchingSavesAndAnnounces) {
   LanguageMgr::Instance().Init();
   test::BusSpy spy;
   LanguageMgr::Instance().SwitchLanguage(28);
@@ -82,7 +85,7 @@ TEST(LanguageMgrTest, SwitchingSavesAndAnnounces) {
   EXPECT_EQ(spy.Messages()[0].type, SendType::LangChange);
 }
 
-class RefLanguageTest : public ::testing::Test {
+class RefLanguageTest : public test::RefDataTest {
  protected:
   void SetUp() override {
     const std::string_view text =

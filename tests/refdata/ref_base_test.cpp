@@ -5,10 +5,14 @@
 
 #include "engine/log/debug.h"
 #include "refdata/boost_type.h"
+#include "refdata/ref_data_test.h"
 #include "refdata/ref_row.h"
 
 namespace bw {
 namespace {
+
+using RefBaseGetListTest = test::RefDataTest;
+using RefBaseParseValueTest = test::RefDataTest;
 
 using engine::Debug;
 using engine::LogLevel;
@@ -25,7 +29,7 @@ class RefProbe : public RefRow<RefProbe> {
   using RefBase::GetString;
 };
 
-class RefBaseTest : public ::testing::Test {
+class RefBaseTest : public test::RefDataTest {
  protected:
   // The probe reading `cells` as the row on line 3.
   RefProbe& Read(TableCells cells) {
@@ -34,7 +38,10 @@ class RefBaseTest : public ::testing::Test {
     Debug::ClearEntries();
     return probe_;
   }
-  void TearDown() override { RefBase::ClearData(); }
+  void TearDown() override {
+    RefBase::ClearData();
+    RefDataTest::TearDown();
+  }
 
   static std::vector<std::string> Errors() {
     std::vector<std::string> errors;
@@ -147,7 +154,7 @@ TEST_F(RefBaseTest, ListCellsSplitAtSemicolons) {
                 "表\"RefProbe\"：第3行第List列数据填写错误: 1;x;3"}));
 }
 
-TEST(RefBaseParseValueTest, ConvertsTrimmedTextByType) {
+TEST_F(RefBaseParseValueTest, ConvertsTrimmedTextByType) {
   EXPECT_EQ(RefBase::ParseValue<std::string>(" a b "), "a b");
   EXPECT_EQ(RefBase::ParseValue<std::string>(""), "");
   EXPECT_EQ(RefBase::ParseValue<int32_t>(""), 0);
@@ -182,7 +189,7 @@ TEST(RefBaseParseValueTest, ConvertsTrimmedTextByType) {
   }
 }
 
-TEST(RefBaseGetListTest, SplitsAGivenTextAtItsSeparator) {
+TEST_F(RefBaseGetListTest, SplitsAGivenTextAtItsSeparator) {
   EXPECT_EQ(RefBase::GetList<int32_t>("4,5,6", ','), (std::vector<int32_t>{4, 5, 6}));
   EXPECT_TRUE(Debug::Entries().empty());
 

@@ -4,6 +4,7 @@
 #include "engine/log/debug.h"
 #include "refdata/d2_table_mgr.h"
 #include "refdata/ref_ceo_skill.h"
+#include "refdata/ref_data_test.h"
 #include "refdata/ref_floor.h"
 #include "refdata/ref_language.h"
 #include "refdata/ref_product.h"
@@ -14,6 +15,11 @@
 
 namespace bw {
 namespace {
+
+using CacheMapTest = test::RefDataTest;
+using GetRefTest = test::RefDataTest;
+using RefRowTest = test::RefDataTest;
+using RefWorldTest = test::RefDataTest;
 
 using engine::Debug;
 using engine::LogLevel;
@@ -30,7 +36,7 @@ std::vector<int32_t> KeysInOrder() {
   return keys;
 }
 
-TEST(GetRefTest, AMissingKeyLogsTheClassAndTheKey) {
+TEST_F(GetRefTest, AMissingKeyLogsTheClassAndTheKey) {
   Load<RefFloor>(
       "floors\nFloorID\tFactory\tGrindRate\tUnlockTime\tAttackBase\tAttackMul\n1\t1\t1\t0\t1\t1\n");
   ASSERT_NE(RefFloor::GetRef(1), nullptr);
@@ -47,7 +53,7 @@ TEST(GetRefTest, AMissingKeyLogsTheClassAndTheKey) {
   EXPECT_TRUE(Debug::Contains(LogLevel::Error, "error RefLanguage key:Hello"));
 }
 
-TEST(CacheMapTest, RowsKeepFileOrderAndTheirLineNumbers) {
+TEST_F(CacheMapTest, RowsKeepFileOrderAndTheirLineNumbers) {
   Load<RefFloor>(
       "floors\nFloorID\tFactory\tGrindRate\tUnlockTime\tAttackBase\tAttackMul\n"
       "12\t2\t20\t10\t1\t1\n\n3\t1\t1\t1\t1\t1\n12\t9\t9\t9\t9\t9\n   \n1\t1\t1\t0\t1\t1\n");
@@ -59,7 +65,7 @@ TEST(CacheMapTest, RowsKeepFileOrderAndTheirLineNumbers) {
   EXPECT_EQ(RefFloor::GetRef(12)->Factory, 2);
 }
 
-TEST(CacheMapTest, ALaterRowWithTheSameTypedKeyReplacesTheEarlierInItsPlace) {
+TEST_F(CacheMapTest, ALaterRowWithTheSameTypedKeyReplacesTheEarlierInItsPlace) {
   // The key column is not the first, so the first stage keeps both rows.
   Load<RefFloor>(
       "floors\nFactory\tFloorID\tGrindRate\tUnlockTime\tAttackBase\tAttackMul\n"
@@ -70,7 +76,7 @@ TEST(CacheMapTest, ALaterRowWithTheSameTypedKeyReplacesTheEarlierInItsPlace) {
   EXPECT_FALSE(Debug::Contains(LogLevel::Error, ""));
 }
 
-TEST(RefWorldTest, TheWorldNameComesFromTheMapNameColumn) {
+TEST_F(RefWorldTest, TheWorldNameComesFromTheMapNameColumn) {
   Load<RefWorld>("worlds\nIndex\tWorldID\tMapName\tStartFactory\tEndFactory\n100\t1\tSunny Valley\t1\t5\n");
   const RefWorld* world = RefWorld::GetRef(100);
   ASSERT_NE(world, nullptr);
@@ -80,7 +86,7 @@ TEST(RefWorldTest, TheWorldNameComesFromTheMapNameColumn) {
   EXPECT_FALSE(Debug::Contains(LogLevel::Error, ""));
 }
 
-TEST(RefWorldTest, AColumnHeadedWorldNameLeavesTheNamesEmpty) {
+TEST_F(RefWorldTest, AColumnHeadedWorldNameLeavesTheNamesEmpty) {
   Load<RefWorld>(
       "worlds\nIndex\tWorldID\tWorldName\tStartFactory\tEndFactory\n100\t1\tSunny "
       "Valley\t1\t5\n101\t2\tHills\t6\t9\n");
@@ -91,7 +97,7 @@ TEST(RefWorldTest, AColumnHeadedWorldNameLeavesTheNamesEmpty) {
   EXPECT_TRUE(Debug::Contains(LogLevel::Error, "表\"RefWorld\"：第4行第MapName列数据填写错误: "));
 }
 
-TEST(RefRowTest, WholeNumberColumnsReadFractionsAsZero) {
+TEST_F(RefRowTest, WholeNumberColumnsReadFractionsAsZero) {
   Load<RefFloor>(
       "floors\nFloorID\tFactory\tGrindRate\tUnlockTime\tAttackBase\tAttackMul\n"
       "1\t1\t1\t3\t1\t1\n2\t1\t1\t2.5\t1\t1\n");
@@ -103,7 +109,7 @@ TEST(RefRowTest, WholeNumberColumnsReadFractionsAsZero) {
   EXPECT_FALSE(Debug::Contains(LogLevel::Error, ""));
 }
 
-TEST(RefRowTest, TheTableNameIsTheClassNameWithoutRefInLowerCase) {
+TEST_F(RefRowTest, TheTableNameIsTheClassNameWithoutRefInLowerCase) {
   EXPECT_EQ(RefCEOSkill::TableName(), "ceoskill");
   EXPECT_EQ(RefTipGuide::TableName(), "tipguide");
   EXPECT_EQ(RefLanguage::TableName(), "language");

@@ -6,9 +6,12 @@
 
 #include "engine/log/debug.h"
 #include "engine/resources/resources.h"
+#include "refdata/ref_data_test.h"
 
 namespace bw {
 namespace {
+
+using RefDataMgrTest = test::RefDataTest;
 
 using engine::Debug;
 using engine::LogLevel;
@@ -19,7 +22,7 @@ std::vector<std::string> TableNames() {
   return names;
 }
 
-TEST(RefDataMgrTest, LoadsEveryTableOfTheGameInOrder) {
+TEST_F(RefDataMgrTest, LoadsEveryTableOfTheGameInOrder) {
   engine::Resources::SetRoot(BW_ASSETS_DIR);
   RefDataMgr::Instance().Init();
 
@@ -45,7 +48,7 @@ TEST(RefDataMgrTest, LoadsEveryTableOfTheGameInOrder) {
   EXPECT_EQ(RefWorld::GetRef(100)->StartFactory, 1);
 }
 
-TEST(RefDataMgrTest, MissingResourcesLeaveEmptyTablesAndTheLoadCompletes) {
+TEST_F(RefDataMgrTest, MissingResourcesLeaveEmptyTablesAndTheLoadCompletes) {
   const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "refdata_missing";
   std::filesystem::create_directories(empty);
   engine::Resources::SetRoot(empty);

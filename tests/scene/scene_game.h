@@ -24,6 +24,7 @@
 #include "scene/factory_view_mgr.h"
 #include "scene/floor_view.h"
 #include "scene/robotic_view.h"
+#include "support/game_test.h"
 
 namespace bw::test {
 
@@ -35,7 +36,7 @@ inline std::vector<BusSpy::Message> Only(const BusSpy& spy, SendType type) {
   return out;
 }
 
-class SceneGame : public ::testing::Test {
+class SceneGame : public GameTest {
  protected:
   static constexpr int64_t kStartMicros = 1700000000LL * 1000000;
 
@@ -62,7 +63,9 @@ class SceneGame : public ::testing::Test {
     ASSERT_NE(FactoryViewMgr::Instance().currentFactoryView, nullptr) << "the factory scene was not built";
   }
 
+  // The game lets go of its save store before the folder goes.
   void TearDown() override {
+    GameTest::TearDown();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }

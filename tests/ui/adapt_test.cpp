@@ -2,10 +2,14 @@
 
 #include "engine/camera/screen.h"
 #include "engine/scene/game_object.h"
+#include "support/engine_test.h"
 
 using namespace bw;
 
-TEST(AdaptTest, ScalesAndOffsetsByScreenShape) {
+// The screen size and the objects go back after the test.
+using AdaptTest = bw::test::EngineTest;
+
+TEST_F(AdaptTest, ScalesAndOffsetsByScreenShape) {
   struct Case {
     const char* name;
     int width, height;

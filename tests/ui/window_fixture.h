@@ -21,6 +21,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_space.h"
+#include "support/game_test.h"
 #include "ui/base_window_wrapper.h"
 #include "ui/window_framework.h"
 #include "ui/window_info.h"
@@ -55,7 +56,7 @@ class AWindow : public ProbeWindow<AWindow> {};
 class BWindow : public ProbeWindow<BWindow> {};
 class CWindow : public ProbeWindow<CWindow> {};
 
-class WindowFixture : public ::testing::Test {
+class WindowFixture : public GameTest {
  protected:
   void SetUp() override {
     engine::Screen::SetSize(750, 1334);

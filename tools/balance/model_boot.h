@@ -15,7 +15,8 @@ namespace bw::balance {
 inline constexpr int64_t kStartUnixSeconds = 1700000000;
 
 // A new player after the tutorial; null (with a logged reason) when the floor
-// table did not load. The managers are process-wide: boot once per process.
+// table did not load. The managers are process-wide: boot again only after
+// clearing them.
 engine::ManualClock* BootModel(const std::filesystem::path& assetsDir, uint64_t seed);
 
 }  // namespace bw::balance

@@ -72,6 +72,11 @@ void Resources::SetRoot(fs::path root) {
   ClearCache();
 }
 
+void Resources::ResetRoot() {
+  GetState().root.reset();
+  ClearCache();
+}
+
 std::optional<fs::path> Resources::Resolve(std::string_view path,
                                            std::initializer_list<std::string_view> extensions) {
   const fs::path base = Root() / fs::path(path);

@@ -26,6 +26,8 @@ class Resources {
   static const std::filesystem::path& Root();
   // Set by the app from --assets; also drops every cached resource.
   static void SetRoot(std::filesystem::path root);
+  // Back to the default root above; drops every cached resource too.
+  static void ResetRoot();
 
   // The first existing file among path + each extension ("" is the exact name).
   static std::optional<std::filesystem::path> Resolve(std::string_view path,
@@ -44,9 +46,11 @@ class Resources {
     return std::static_pointer_cast<const T>(LoadAny(typeid(T), path, fallback));
   }
   // Replaces the loader of T (modules that add a resource kind for a type they do
-  // not own, tests that fake one); drops T's cached entries.
+  // not own, tests that fake one); drops T's cached entries. An empty loader
+  // puts T's own back.
   template <typename T>
   static void RegisterLoader(Loader<T> loader) {
+    if (!loader) return SetLoader(typeid(T), nullptr);
     SetLoader(typeid(T), [loader = std::move(loader)](std::string_view path) -> std::shared_ptr<const void> {
       return loader(path);
     });

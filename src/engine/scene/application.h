@@ -33,6 +33,9 @@ class Application {
     pauseChanged_.Raise(paused);
   }
 
+  // Back to a fresh start, telling no one: in front, no quit asked or announced.
+  static void Reset() { quitRequested_ = quitNotified_ = paused_ = false; }
+
  private:
   static inline Event<bool> focusChanged_;
   static inline Event<> quitting_;

@@ -26,7 +26,7 @@ Scene::Scene() = default;
 Scene::~Scene() {
   // Systems may already be gone; nothing is bound to a dying scene anyway.
   systems_.clear();
-  while (!roots_.empty()) DestroyNow(&roots_.back()->gameObject());
+  Clear();
 }
 
 Scene& Scene::Current() {
@@ -54,6 +54,12 @@ void Scene::Destroy(GameObject* object) {
 
 void Scene::DestroyImmediate(GameObject* object) {
   if (object && !object->destroyed_) DestroyNow(object);
+}
+
+void Scene::Clear() {
+  // Destroy callbacks may create objects; they go too.
+  while (!roots_.empty()) DestroyNow(&roots_.back()->gameObject());
+  CollectDead();
 }
 
 void Scene::AddRoot(Transform& t) { roots_.push_back(&t); }

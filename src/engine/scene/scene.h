@@ -44,6 +44,8 @@ class Scene {
   GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
   void Destroy(GameObject* object);
   void DestroyImmediate(GameObject* object);
+  // Destroys every object now, as unloading the scene would; systems stay registered.
+  void Clear();
 
   const std::vector<Transform*>& roots() const { return roots_; }
   // First object with that name, searched depth-first from the roots (active or not).

@@ -16,6 +16,14 @@ class Time {
   static float timeScale() { return timeScale_; }
   static void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
 
+  // Back to the start of the run: no frames yet, time scale 1.
+  static void Reset() {
+    delta_ = unscaledDelta_ = 0.0f;
+    time_ = unscaledTime_ = 0.0;
+    frameCount_ = 0;
+    timeScale_ = 1.0f;
+  }
+
   // Called by the scene at the start of a frame.
   static void BeginFrame(float unscaledDelta) {
     unscaledDelta_ = unscaledDelta;

@@ -135,6 +135,16 @@ int TweenSystem::Kill(const GameObject& target) {
 
 int TweenSystem::Kill(const Transform& transform) { return Kill(transform.gameObject()); }
 
+int TweenSystem::KillAll() {
+  int killed = 0;
+  for (uint32_t i = 0; i < records_.size(); ++i)
+    if (records_[i].active) {
+      Release(i);
+      ++killed;
+    }
+  return killed;
+}
+
 std::size_t TweenSystem::activeCount() const {
   return static_cast<std::size_t>(
       std::count_if(records_.begin(), records_.end(), [](const Record& r) { return r.active; }));

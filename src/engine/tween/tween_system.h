@@ -62,6 +62,8 @@ class TweenSystem : public FrameSystem {
   // Kills every tween bound to the object; returns how many.
   int Kill(const GameObject& target);
   int Kill(const Transform& transform);
+  // Kills every tween, bound or not (value tweens hold their getter and setter).
+  int KillAll();
   std::size_t activeCount() const;
 
   void Step() override;

@@ -15,6 +15,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "support/game_test.h"
 
 using namespace bw;
 using engine::Debug;
@@ -50,7 +51,7 @@ constexpr StartUpStep kViewFrame[] = {{"viewFrame", [] { events.push_back("viewF
 constexpr StartUpStep kAfterFrame[] = {{"afterFrame", [] { events.push_back("afterFrame"); }}};
 constexpr PauseStep kPause[] = {{"pause", [](bool pause) { events.push_back(pause ? "pause" : "resume"); }}};
 
-class LaunchTest : public testing::Test {
+class LaunchTest : public test::GameTest {
  protected:
   void SetUp() override {
     events.clear();
@@ -64,6 +65,11 @@ class LaunchTest : public testing::Test {
                       .viewFrame = kViewFrame,
                       .afterFrame = kAfterFrame,
                       .pause = kPause});
+  }
+  // The spy is this fixture's: the next test's bus must not call it.
+  void TearDown() override {
+    Send::UnregisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&SaveSpy::OnSaveGame>(&spy));
+    GameTest::TearDown();
   }
   void Boot() { engine::GameObject::Create("Launch")->AddComponent<Launch>(); }
   SaveSpy spy;

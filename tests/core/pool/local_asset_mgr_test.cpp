@@ -6,12 +6,15 @@
 #include "engine/resources/sprite.h"
 #include "engine/resources/temp_resource_root.h"
 #include "engine/template/object_template.h"
+#include "support/engine_test.h"
 
 using namespace bw;
 using engine::Debug;
 using engine::LogLevel;
 
-TEST(LocalAssetMgrTest, EachLoaderReadsItsPath) {
+using LocalAssetMgrTest = bw::test::EngineTest;
+
+TEST_F(LocalAssetMgrTest, EachLoaderReadsItsPath) {
   bw::test::TempResourceRoot root;
   const std::string tpl = R"({"name": "T"})";
   root.Write("ui/Win_MainWindow.json", tpl);
@@ -35,7 +38,7 @@ TEST(LocalAssetMgrTest, EachLoaderReadsItsPath) {
   EXPECT_TRUE(Debug::Entries().empty());
 }
 
-TEST(LocalAssetMgrTest, EachLoaderLogsItsOwnFailure) {
+TEST_F(LocalAssetMgrTest, EachLoaderLogsItsOwnFailure) {
   bw::test::TempResourceRoot root;
   struct Case {
     std::function<bool()> load;  // true when something came back
@@ -65,7 +68,7 @@ TEST(LocalAssetMgrTest, EachLoaderLogsItsOwnFailure) {
   }
 }
 
-TEST(LocalAssetMgrTest, RefDataCallsBackWithTheTextOrLogs) {
+TEST_F(LocalAssetMgrTest, RefDataCallsBackWithTheTextOrLogs) {
   bw::test::TempResourceRoot root;
   root.Write("refdata/RefFloor.txt", "desc\nid\tgain\n1\t5\n");
   std::string got;
@@ -84,7 +87,7 @@ TEST(LocalAssetMgrTest, RefDataCallsBackWithTheTextOrLogs) {
   EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Failed Load_RefData from refdata/RefNope"));
 }
 
-TEST(LocalAssetMgrTest, LoadSceneOnlyWarns) {
+TEST_F(LocalAssetMgrTest, LoadSceneOnlyWarns) {
   Debug::ClearEntries();
   LocalAssetMgr::Load_Scene("Main");
   EXPECT_TRUE(Debug::Contains(LogLevel::Warning, "Load_Scene : Main"));

@@ -6,6 +6,7 @@
 #include "engine/resources/temp_resource_root.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "support/engine_test.h"
 
 using namespace bw;
 using engine::Debug;
@@ -15,12 +16,16 @@ using engine::Vector3;
 
 namespace {
 
-class ObjectPoolTest : public ::testing::Test {
+class ObjectPoolTest : public bw::test::EngineTest {
  protected:
   void SetUp() override {
     root.Write("Prefab/Props/Box.json", R"({"name": "Box", "children": [{"name": "Lid"}]})");
     pool.Init();
     Debug::ClearEntries();
+  }
+  void TearDown() override {
+    pool.Clear();
+    EngineTest::TearDown();
   }
 
   std::size_t Parked(const std::string& key) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "support/engine_test.h"
 
 using namespace bw;
 using engine::Debug;
@@ -23,9 +24,12 @@ class Beacon : public SingletonMonoBehavior<Beacon> {
 
 using bw::test::Beacon;
 
-TEST(SingletonMonoBehaviorTest, TypeNameIsTheSimpleName) { EXPECT_EQ(Beacon::TypeName(), "Beacon"); }
+// Each test starts with no Beacon in the scene.
+using SingletonMonoBehaviorTest = bw::test::EngineTest;
 
-TEST(SingletonMonoBehaviorTest, InstanceCreatesAnObjectNamedAfterTheType) {
+TEST_F(SingletonMonoBehaviorTest, TypeNameIsTheSimpleName) { EXPECT_EQ(Beacon::TypeName(), "Beacon"); }
+
+TEST_F(SingletonMonoBehaviorTest, InstanceCreatesAnObjectNamedAfterTheType) {
   Beacon& beacon = Beacon::Instance();
   EXPECT_EQ(beacon.gameObject().name(), "Beacon");
   EXPECT_EQ(Scene::Current().Find("Beacon"), &beacon.gameObject());
@@ -33,7 +37,7 @@ TEST(SingletonMonoBehaviorTest, InstanceCreatesAnObjectNamedAfterTheType) {
   EXPECT_EQ(beacon.wakes, 1);
 }
 
-TEST(SingletonMonoBehaviorTest, InstanceFindsOneAlreadyInTheScene) {
+TEST_F(SingletonMonoBehaviorTest, InstanceFindsOneAlreadyInTheScene) {
   GameObject* launch = GameObject::Create("Launch");
   launch->SetActive(false);
   Beacon* placed = launch->AddComponent<Beacon>();
@@ -44,7 +48,7 @@ TEST(SingletonMonoBehaviorTest, InstanceFindsOneAlreadyInTheScene) {
   EXPECT_FALSE(Debug::Contains("has instance destory"));
 }
 
-TEST(SingletonMonoBehaviorTest, SecondInstanceDestroysItselfAndItsObject) {
+TEST_F(SingletonMonoBehaviorTest, SecondInstanceDestroysItselfAndItsObject) {
   Beacon& first = Beacon::Instance();
   Debug::ClearEntries();
   GameObject* other = GameObject::Create("Other");
@@ -56,7 +60,7 @@ TEST(SingletonMonoBehaviorTest, SecondInstanceDestroysItselfAndItsObject) {
   EXPECT_EQ(&Beacon::Instance(), &first);
 }
 
-TEST(SingletonMonoBehaviorTest, DestroyedInstanceIsReplacedByANewOne) {
+TEST_F(SingletonMonoBehaviorTest, DestroyedInstanceIsReplacedByANewOne) {
   GameObject* old = &Beacon::Instance().gameObject();
   old->SetName("Old");
   GameObject::Destroy(old);

@@ -8,13 +8,14 @@
 #include "engine/resources/temp_resource_root.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "support/engine_test.h"
 
 using namespace bw;
 using engine::Debug;
 
 namespace {
 
-class SoundMgrTest : public ::testing::Test {
+class SoundMgrTest : public bw::test::EngineTest {
  protected:
   void SetUp() override {
     auto backend = std::make_unique<engine::RecordingAudioBackend>();

@@ -6,6 +6,7 @@
 
 #include "engine/log/debug.h"
 #include "engine/scene/game_object.h"
+#include "support/engine_test.h"
 #include "support/expect_near.h"
 
 using namespace bw;
@@ -20,9 +21,11 @@ struct Counter : engine::Component {
   void OnDisable() override { ++disables; }
 };
 
+using UtilTest = bw::test::EngineTest;
+
 }  // namespace
 
-TEST(UtilTest, GetChildControlFindsByPathOrGivesNullQuietly) {
+TEST_F(UtilTest, GetChildControlFindsByPathOrGivesNullQuietly) {
   GameObject* window = GameObject::Create("Win");
   GameObject* root = GameObject::Create("Root", &window->transform());
   GameObject* btn = GameObject::Create("btnCollect", &root->transform());
@@ -38,7 +41,7 @@ TEST(UtilTest, GetChildControlFindsByPathOrGivesNullQuietly) {
   EXPECT_TRUE(engine::Debug::Entries().empty());
 }
 
-TEST(UtilTest, AddMissingComponentAddsOnlyOnce) {
+TEST_F(UtilTest, AddMissingComponentAddsOnlyOnce) {
   GameObject* go = GameObject::Create("Go");
   Counter* added = Util::AddMissingComponent<Counter>(go);
   ASSERT_NE(added, nullptr);
@@ -47,7 +50,7 @@ TEST(UtilTest, AddMissingComponentAddsOnlyOnce) {
   EXPECT_EQ(go->components().size(), 1u);
 }
 
-TEST(UtilTest, SetExpandActiveTogglesOnlyOnChange) {
+TEST_F(UtilTest, SetExpandActiveTogglesOnlyOnChange) {
   GameObject* go = GameObject::Create("Go");
   Counter* c = go->AddComponent<Counter>();
   Util::SetExpandActive(go, true);
@@ -59,7 +62,7 @@ TEST(UtilTest, SetExpandActiveTogglesOnlyOnChange) {
   Util::SetExpandActive(nullptr, true);
 }
 
-TEST(UtilTest, ListContainIndexIsTheValidRange) {
+TEST_F(UtilTest, ListContainIndexIsTheValidRange) {
   const std::vector<int> three{1, 2, 3};
   const std::vector<int> none;
   for (auto [list, index, expected] : {std::tuple{&three, 0, true},
@@ -70,12 +73,12 @@ TEST(UtilTest, ListContainIndexIsTheValidRange) {
     EXPECT_EQ(Util::ListContainIndex(*list, index), expected) << index;
 }
 
-TEST(UtilTest, SaveKeyJoinsWithAnUnderscore) {
+TEST_F(UtilTest, SaveKeyJoinsWithAnUnderscore) {
   EXPECT_EQ(Util::SaveKey("FLOOR_LEVEL", 3), "FLOOR_LEVEL_3");
   EXPECT_EQ(Util::SaveKey("Boost", std::string_view("speed")), "Boost_speed");
 }
 
-TEST(UtilTest, SettersChangeOneValue) {
+TEST_F(UtilTest, SettersChangeOneValue) {
   GameObject* parent = GameObject::Create("Parent");
   parent->transform().SetPosition({100, 0, 0});
   GameObject* go = GameObject::Create("Go", &parent->transform());

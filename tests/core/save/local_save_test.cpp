@@ -5,6 +5,7 @@
 #include "engine/log/debug.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "refdata/task_type.h"
+#include "support/engine_test.h"
 
 using namespace bw;
 using engine::Debug;
@@ -32,7 +33,7 @@ class SpyStore : public engine::MemoryPrefStore {
   bool notice = true;
 };
 
-class LocalSaveTest : public testing::Test {
+class LocalSaveTest : public test::EngineTest {
  protected:
   void SetUp() override {
     Debug::SetEchoToStderr(false);

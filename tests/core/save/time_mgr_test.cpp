@@ -9,6 +9,7 @@
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/scene/time.h"
 #include "engine/time/clock.h"
+#include "support/engine_test.h"
 
 using namespace bw;
 using engine::Clock;
@@ -23,7 +24,7 @@ constexpr int64_t Second = 1'000'000;
 // 12/23/2026 00:00:00 UTC.
 constexpr int64_t Dec23 = 1797984000 * Second;
 
-class TimeMgrTest : public testing::Test {
+class TimeMgrTest : public test::EngineTest {
  protected:
   void SetUp() override {
     Debug::SetEchoToStderr(false);
@@ -32,6 +33,10 @@ class TimeMgrTest : public testing::Test {
     auto manual = std::make_unique<ManualClock>(Dec23 + 18 * 3600 * Second);
     clock = manual.get();
     Clock::Install(std::move(manual));
+  }
+  void TearDown() override {
+    Mgr().Clear();
+    EngineTest::TearDown();
   }
 
   TimeMgr& Mgr() { return TimeMgr::Instance(); }

@@ -26,13 +26,19 @@ struct Note {
 // A kind nobody taught Resources to load.
 struct Orphan {};
 
+// Note's own loader is back after each test, whatever the test registered.
+class ResourcesTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Resources::RegisterLoader<Note>(nullptr); }
+};
+
 }  // namespace
 
-TEST(ResourcesTest, DefaultRootIsTheSourceTreeAssetsWhenNoneBesideTheExecutable) {
+TEST_F(ResourcesTest, DefaultRootIsTheSourceTreeAssetsWhenNoneBesideTheExecutable) {
   EXPECT_EQ(Resources::Root(), std::filesystem::path(BW_ASSETS_DIR));
 }
 
-TEST(ResourcesTest, LoadTextTriesTxtThenJsonThenTheExactName) {
+TEST_F(ResourcesTest, LoadTextTriesTxtThenJsonThenTheExactName) {
   struct Case {
     std::vector<std::pair<std::string, std::string>> files;
     std::string path;
@@ -53,7 +59,7 @@ TEST(ResourcesTest, LoadTextTriesTxtThenJsonThenTheExactName) {
   }
 }
 
-TEST(ResourcesTest, MissingResourcesLogNothing) {
+TEST_F(ResourcesTest, MissingResourcesLogNothing) {
   TempResourceRoot root;
   Debug::ClearEntries();
   EXPECT_FALSE(Resources::LoadText("refdata/Nope"));
@@ -62,7 +68,7 @@ TEST(ResourcesTest, MissingResourcesLogNothing) {
   EXPECT_TRUE(Debug::Entries().empty());
 }
 
-TEST(ResourcesTest, TypedLoadsAreCachedPerPathButMissesAreNot) {
+TEST_F(ResourcesTest, TypedLoadsAreCachedPerPathButMissesAreNot) {
   TempResourceRoot root;
   root.Write("a.txt", "alpha");
   Note::loads = 0;
@@ -79,7 +85,7 @@ TEST(ResourcesTest, TypedLoadsAreCachedPerPathButMissesAreNot) {
   EXPECT_EQ(late->text, "beta");
 }
 
-TEST(ResourcesTest, SettingTheRootDropsTheCache) {
+TEST_F(ResourcesTest, SettingTheRootDropsTheCache) {
   TempResourceRoot first;
   first.Write("a.txt", "one");
   auto one = Resources::Load<Note>("a");
@@ -91,7 +97,7 @@ TEST(ResourcesTest, SettingTheRootDropsTheCache) {
   EXPECT_EQ(one->text, "one");  // still held by its user
 }
 
-TEST(ResourcesTest, RegisteredLoaderReplacesTheTypesOwnAndDropsItsCache) {
+TEST_F(ResourcesTest, RegisteredLoaderReplacesTheTypesOwnAndDropsItsCache) {
   TempResourceRoot root;
   root.Write("a.txt", "file");
   ASSERT_EQ(Resources::Load<Note>("a")->text, "file");
@@ -101,16 +107,18 @@ TEST(ResourcesTest, RegisteredLoaderReplacesTheTypesOwnAndDropsItsCache) {
   ASSERT_NE(faked, nullptr);
   EXPECT_EQ(faked->text, "fake a");
   EXPECT_EQ(Resources::Load<Note>("never/written")->text, "fake never/written");
+  Resources::RegisterLoader<Note>(nullptr);
+  EXPECT_EQ(Resources::Load<Note>("a")->text, "file");
 }
 
-TEST(ResourcesTest, TypeWithoutLoaderIsAnError) {
+TEST_F(ResourcesTest, TypeWithoutLoaderIsAnError) {
   TempResourceRoot root;
   Debug::ClearEntries();
   EXPECT_EQ(Resources::Load<Orphan>("x"), nullptr);
   EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Resources: no loader for"));
 }
 
-TEST(ResourcesTest, AudioClipsLoadFromWavUnderTheirPath) {
+TEST_F(ResourcesTest, AudioClipsLoadFromWavUnderTheirPath) {
   TempResourceRoot root;
   root.Write("Sound/click.wav", bw::test::Wav(4410, 44100));
   auto clip = Resources::Load<AudioClip>("Sound/click");

@@ -1,5 +1,6 @@
 // A throw-away resource root for tests: files written into a fresh temporary
-// folder that Resources reads from, removed again at the end of the test.
+// folder that Resources reads from, removed again at the end of the test, when
+// the root it replaced is back.
 #pragma once
 
 #include <stdlib.h>
@@ -16,12 +17,13 @@ namespace bw::test {
 
 class TempResourceRoot {
  public:
-  TempResourceRoot() {
+  TempResourceRoot() : previous_(engine::Resources::Root()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "bw-resources-XXXXXX").string();
     dir_ = mkdtemp(pattern.data());
     engine::Resources::SetRoot(dir_);
   }
   ~TempResourceRoot() {
+    engine::Resources::SetRoot(previous_);
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
@@ -38,6 +40,7 @@ class TempResourceRoot {
   }
 
  private:
+  std::filesystem::path previous_;
   std::filesystem::path dir_;
 };
 

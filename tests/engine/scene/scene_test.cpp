@@ -41,7 +41,18 @@ class PhaseRecorder : public FrameSystem {
 class SceneTest : public testing::Test {
  protected:
   void SetUp() override { calls.clear(); }
+  // Tests of the current scene leave it empty for the next one.
+  void TearDown() override { Scene::Current().Clear(); }
   Scene scene;
+};
+
+// Leaves a new object behind as it goes, as a handler that asks for a singleton does.
+class Respawner : public Component {
+ public:
+  void OnDestroy() override {
+    calls.push_back("respawn");
+    gameObject().scene().CreateGameObject("late")->AddComponent<Recorder>("late");
+  }
 };
 
 }  // namespace
@@ -106,6 +117,26 @@ TEST_F(SceneTest, DestroyIsDeferredToTheEndOfTheFrameAndCoversChildren) {
                                        "p.OnDisable", "c.OnDisable", "p.OnDestroy",  "c.OnDestroy"};
   EXPECT_EQ(calls, expected);
   EXPECT_TRUE(scene.roots().empty());
+}
+
+TEST_F(SceneTest, ClearDestroysEveryObjectAtOnceAndKeepsTheSystems) {
+  GameObject* parent = scene.CreateGameObject("p");
+  scene.CreateGameObject("c", &parent->transform())->AddComponent<Recorder>("c");
+  scene.CreateGameObject("q")->AddComponent<Respawner>();
+  PhaseRecorder early("early");
+  scene.AddSystem(FramePhase::EarlyUpdate, &early);
+  scene.RunFrame(0.1f);
+  calls.clear();
+  scene.Clear();
+  EXPECT_EQ(scene.objectCount(), 0u);
+  EXPECT_TRUE(scene.roots().empty());
+  // The object made while clearing went too.
+  std::vector<std::string> expected = {"respawn",        "late.Awake",  "late.OnEnable", "late.OnDisable",
+                                       "late.OnDestroy", "c.OnDisable", "c.OnDestroy"};
+  EXPECT_EQ(calls, expected);
+  calls.clear();
+  scene.RunFrame(0.1f);
+  EXPECT_EQ(calls, std::vector<std::string>{"early"});
 }
 
 class SelfDestroyer : public Component {

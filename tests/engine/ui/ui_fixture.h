@@ -18,12 +18,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_space.h"
+#include "support/engine_test.h"
 
 namespace bw::test {
 
 using namespace bw::engine;
 
-class UiFixture : public ::testing::Test {
+class UiFixture : public EngineTest {
  protected:
   void SetUp() override {
     Screen::SetSize(750, 1334);

@@ -20,10 +20,6 @@ class LightingPicture : public RenderTest {
     scene_ = TestScene::Build();
     scene_.sparks->Stop(true, engine::StopBehavior::StopEmittingAndClear);
   }
-  void TearDown() override {
-    RenderTest::TearDown();
-    RenderSettings::ResetCurrent();
-  }
 
   // A surface facing straight up in full sun under these settings.
   static Color LitTop(const RenderSettings& s, Color albedo) {

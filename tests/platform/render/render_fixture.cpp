@@ -80,7 +80,10 @@ void RenderTest::SetUp() {
   target_.SetViewport(Letterbox::Fit(kWidth, kHeight, kWidth, kHeight), kWidth, kHeight);
 }
 
-void RenderTest::TearDown() { std::filesystem::remove_all(root_); }
+void RenderTest::TearDown() {
+  EngineTest::TearDown();
+  std::filesystem::remove_all(root_);
+}
 
 const RgbaImage& RenderTest::Draw() {
   ui_.Build();

@@ -16,10 +16,11 @@
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/render_targets.h"
 #include "platform/sdl/scene_renderer.h"
+#include "support/engine_test.h"
 
 namespace bw::platform::test {
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public bw::test::EngineTest {
  protected:
   static constexpr int kWidth = 360;
   static constexpr int kHeight = 640;
