@@ -2,8 +2,8 @@
 // engine's state go back to a fresh process's after each test.
 #pragma once
 
-#include "refdata/refdata_hooks.h"
 #include "refdata/ref_data_mgr.h"
+#include "refdata/refdata_hooks.h"
 #include "support/engine_test.h"
 
 namespace bw::test {
