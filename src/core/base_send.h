@@ -29,6 +29,19 @@ class BaseSend : public Singleton<TSend> {
     if (it != list.end()) list.erase(it);
   }
 
+  std::size_t BaseHandlerCount(TEnum _type) const {
+    auto found = broadcastTable.find(_type);
+    return found == broadcastTable.end() ? 0 : found->second.size();
+  }
+
+  std::size_t BaseHandlerCountOf(const void* _target) const {
+    std::size_t count = 0;
+    for (const auto& [type, list] : broadcastTable)
+      for (const BroadcastCallBack& callback : list)
+        if (callback.target() == _target) ++count;
+    return count;
+  }
+
   // Handlers may register, unregister and send while this runs: the list is
   // walked by index with its length re-read before every call, so a handler
   // added now is still called and one behind a removed handler moves up past

@@ -29,6 +29,8 @@ class BroadcastCallBack {
   }
 
   void operator()(Payload objs) const { invoke_(target_, objs); }
+  // The bound object, null for a free function.
+  const void* target() const { return target_; }
 
   // The invoker is unique per bound method and target type, so it stands for the method.
   bool operator==(const BroadcastCallBack&) const = default;

@@ -1,6 +1,7 @@
 // The game's message bus, reached through three static operations.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 
 #include "core/base_send.h"
@@ -17,6 +18,10 @@ class Send : public BaseSend<SendType, Send> {
   static void UnregisterMsg(SendType _type, BroadcastCallBack _callback) {
     Instance().BaseUnregisterMsg(_type, _callback);
   }
+  // Read-only, for tests and debugging: the handlers registered for one
+  // message, and those bound to one object over all messages.
+  static std::size_t HandlerCount(SendType _type) { return Instance().BaseHandlerCount(_type); }
+  static std::size_t HandlerCountOf(const void* _target) { return Instance().BaseHandlerCountOf(_target); }
   static void SendMsg(SendType _type, Payload _objs = {}) {
 #ifndef NDEBUG
     // Debug and test builds hold every message to its declared shape.

@@ -1,11 +1,11 @@
 #include "core/send.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bus_probe.h"
 #include "bus_spy.h"
 #include "engine/log/debug.h"
 #include "refdata/mission_type.h"
@@ -17,22 +17,14 @@ namespace {
 using engine::Debug;
 using engine::Vector3;
 using test::BusSpy;
+using test::Probe;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// A named handler that notes each call in a shared journal and may act on it.
-struct Probe {
-  std::string name;
-  std::vector<std::string>* journal;
-  std::function<void(Payload)> action;
-
-  void OnMsg(Payload objs) {
-    journal->push_back(name);
-    if (action) action(objs);
-  }
-  void OnOther(Payload) { journal->push_back(name + ".other"); }
-  BroadcastCallBack Callback() { return BroadcastCallBack::Bind<&Probe::OnMsg>(this); }
-};
+int saves = 0;
+int loads = 0;
+void CountSave(Payload) { ++saves; }
+void CountLoad(Payload) { ++loads; }
 
 // The bus lives for the whole process, so every registration a test makes is
 // undone when it ends.
@@ -149,6 +141,28 @@ TEST_F(BusTest, UnregisteringAnUnknownCallbackIsIgnored) {
   EXPECT_THAT(Debug::Entries(), IsEmpty());
 }
 
+// The counts tests read to find handlers left behind, per message and per object.
+TEST_F(BusTest, HandlerCountsFollowTheRegistrations) {
+  Probe& a = NewProbe("a");
+  Probe& b = NewProbe("b");
+  Register(SendType::WorldChange, a);
+  Register(SendType::WorldChange, b);
+  Register(SendType::NextFactory, a);
+  Send::RegisterMsg(SendType::WorldChange, BroadcastCallBack::Bind<&CountSave>());
+  EXPECT_EQ(Send::HandlerCount(SendType::WorldChange), 3u);
+  EXPECT_EQ(Send::HandlerCount(SendType::NextFactory), 1u);
+  EXPECT_EQ(Send::HandlerCount(SendType::PreFactory), 0u);
+  EXPECT_EQ(Send::HandlerCountOf(&a), 2u);
+  EXPECT_EQ(Send::HandlerCountOf(&b), 1u);
+  EXPECT_EQ(Send::HandlerCountOf(nullptr), 1u);
+
+  Send::UnregisterMsg(SendType::WorldChange, a.Callback());
+  Send::UnregisterMsg(SendType::WorldChange, BroadcastCallBack::Bind<&CountSave>());
+  EXPECT_EQ(Send::HandlerCount(SendType::WorldChange), 1u);
+  EXPECT_EQ(Send::HandlerCountOf(&a), 1u);
+  EXPECT_EQ(Send::HandlerCountOf(nullptr), 0u);
+}
+
 TEST_F(BusTest, HandlerRegisteredDuringDispatchRunsInThatDispatch) {
   Probe& first = NewProbe("first");
   Probe& late = NewProbe("late");
@@ -229,11 +243,6 @@ TEST_F(BusTest, SameMessageFromItsOwnHandlerRecurses) {
   Send::SendMsg(SendType::MissionTip);
   EXPECT_THAT(journal_, ElementsAre("echo", "echo", "echo", "after", "after", "after"));
 }
-
-int saves = 0;
-int loads = 0;
-void CountSave(Payload) { ++saves; }
-void CountLoad(Payload) { ++loads; }
 
 TEST(BroadcastCallBackTest, EqualityIsTargetAndMethod) {
   std::vector<std::string> journal;
