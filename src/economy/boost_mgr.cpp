@@ -37,24 +37,15 @@ void BoostMgr::InitList() {
 }
 
 void BoostMgr::InitMsg() {
-  Send::RegisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&BoostMgr::OnSaveGame>(this));
-  Send::RegisterMsg(SendType::HideFlyReward, BroadcastCallBack::Bind<&BoostMgr::OnHideFlyReward>(this));
-  Send::RegisterMsg(SendType::ResearchRefresh, BroadcastCallBack::Bind<&BoostMgr::OnUpgradeRefresh>(this));
-  Send::RegisterMsg(SendType::AchievementProfitChange,
-                    BroadcastCallBack::Bind<&BoostMgr::OnAchievementProfitChange>(this));
-  Send::RegisterMsg(SendType::AutoCollectOpen, BroadcastCallBack::Bind<&BoostMgr::AutoCollectOpen>(this));
-  Send::RegisterMsg(SendType::SpeedBoostOpen, BroadcastCallBack::Bind<&BoostMgr::SpeedBoostOpen>(this));
+  subs_.Add<&BoostMgr::OnSaveGame>(SendType::SaveGame, this);
+  subs_.Add<&BoostMgr::OnHideFlyReward>(SendType::HideFlyReward, this);
+  subs_.Add<&BoostMgr::OnUpgradeRefresh>(SendType::ResearchRefresh, this);
+  subs_.Add<&BoostMgr::OnAchievementProfitChange>(SendType::AchievementProfitChange, this);
+  subs_.Add<&BoostMgr::AutoCollectOpen>(SendType::AutoCollectOpen, this);
+  subs_.Add<&BoostMgr::SpeedBoostOpen>(SendType::SpeedBoostOpen, this);
 }
 
-void BoostMgr::ClearMsg() {
-  Send::UnregisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&BoostMgr::OnSaveGame>(this));
-  Send::UnregisterMsg(SendType::HideFlyReward, BroadcastCallBack::Bind<&BoostMgr::OnHideFlyReward>(this));
-  Send::UnregisterMsg(SendType::ResearchRefresh, BroadcastCallBack::Bind<&BoostMgr::OnUpgradeRefresh>(this));
-  Send::UnregisterMsg(SendType::AchievementProfitChange,
-                      BroadcastCallBack::Bind<&BoostMgr::OnAchievementProfitChange>(this));
-  Send::UnregisterMsg(SendType::AutoCollectOpen, BroadcastCallBack::Bind<&BoostMgr::AutoCollectOpen>(this));
-  Send::UnregisterMsg(SendType::SpeedBoostOpen, BroadcastCallBack::Bind<&BoostMgr::SpeedBoostOpen>(this));
-}
+void BoostMgr::ClearMsg() { subs_.Clear(); }
 
 void BoostMgr::Clear() {
   ClearMsg();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "core/singleton.h"
 #include "economy/boost_info.h"
@@ -79,6 +80,7 @@ class BoostMgr : public Singleton<BoostMgr> {
 
   std::vector<std::unique_ptr<BoostInfo>> infoList;
   std::vector<std::unique_ptr<BoostTimer>> timerList;
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

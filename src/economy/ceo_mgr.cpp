@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/local_save.h"
-#include "core/send.h"
 #include "economy/currency_mgr.h"
 #include "economy/tool_mgr.h"
 #include "engine/log/debug.h"
@@ -27,13 +26,9 @@ void CEOMgr::InitList() {
   RefreshAddition();
 }
 
-void CEOMgr::InitMsg() {
-  Send::RegisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Bind<&CEOMgr::CEOUpgrade>(this));
-}
+void CEOMgr::InitMsg() { subs_.Add<&CEOMgr::CEOUpgrade>(SendType::CEOUpgrade, this); }
 
-void CEOMgr::ClearMsg() {
-  Send::UnregisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Bind<&CEOMgr::CEOUpgrade>(this));
-}
+void CEOMgr::ClearMsg() { subs_.Clear(); }
 
 void CEOMgr::CEOUpgrade(Payload) { RefreshAddition(); }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "core/singleton.h"
 #include "economy/ceo_info.h"
@@ -52,6 +53,7 @@ class CEOMgr : public Singleton<CEOMgr> {
   std::vector<std::unique_ptr<CEOInfo>> infoList;
   // Skill kinds in order of first appearance.
   std::vector<std::pair<CEOSkillType, float>> additionDic;
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

@@ -45,26 +45,15 @@ void FactoryMgr::InitDic() {
 }
 
 void FactoryMgr::InitMsg() {
-  Send::RegisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&FactoryMgr::SaveGame>(this));
-  Send::RegisterMsg(SendType::AddCoin, BroadcastCallBack::Bind<&FactoryMgr::OnAddCoin>(this));
-  Send::RegisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Bind<&FactoryMgr::OnCEOUpgrade>(this));
-  Send::RegisterMsg(SendType::CollectCoin, BroadcastCallBack::Bind<&FactoryMgr::OnCollectCoin>(this));
-  Send::RegisterMsg(SendType::TrySetTotalSecondIncome,
-                    BroadcastCallBack::Bind<&FactoryMgr::OnTrySetTotalSecondIncome>(this));
-  Send::RegisterMsg(SendType::UnlockFloorSuccess,
-                    BroadcastCallBack::Bind<&FactoryMgr::OnUnlockFloorSuccess>(this));
+  subs_.Add<&FactoryMgr::SaveGame>(SendType::SaveGame, this);
+  subs_.Add<&FactoryMgr::OnAddCoin>(SendType::AddCoin, this);
+  subs_.Add<&FactoryMgr::OnCEOUpgrade>(SendType::CEOUpgrade, this);
+  subs_.Add<&FactoryMgr::OnCollectCoin>(SendType::CollectCoin, this);
+  subs_.Add<&FactoryMgr::OnTrySetTotalSecondIncome>(SendType::TrySetTotalSecondIncome, this);
+  subs_.Add<&FactoryMgr::OnUnlockFloorSuccess>(SendType::UnlockFloorSuccess, this);
 }
 
-void FactoryMgr::ClearMsg() {
-  Send::UnregisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&FactoryMgr::SaveGame>(this));
-  Send::UnregisterMsg(SendType::AddCoin, BroadcastCallBack::Bind<&FactoryMgr::OnAddCoin>(this));
-  Send::UnregisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Bind<&FactoryMgr::OnCEOUpgrade>(this));
-  Send::UnregisterMsg(SendType::CollectCoin, BroadcastCallBack::Bind<&FactoryMgr::OnCollectCoin>(this));
-  Send::UnregisterMsg(SendType::TrySetTotalSecondIncome,
-                      BroadcastCallBack::Bind<&FactoryMgr::OnTrySetTotalSecondIncome>(this));
-  Send::UnregisterMsg(SendType::UnlockFloorSuccess,
-                      BroadcastCallBack::Bind<&FactoryMgr::OnUnlockFloorSuccess>(this));
-}
+void FactoryMgr::ClearMsg() { subs_.Clear(); }
 
 void FactoryMgr::Clear() {
   ClearMsg();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "core/singleton.h"
 #include "economy/factory_info.h"
@@ -81,6 +82,7 @@ class FactoryMgr : public Singleton<FactoryMgr> {
   int32_t m_curWorldID = 100;
   bool m_showNextWorld = false;
   std::vector<std::unique_ptr<FactoryInfo>> factoryDic;
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

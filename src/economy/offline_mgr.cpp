@@ -31,13 +31,9 @@ void OfflineMgr::Init() {
   InitMsg();
 }
 
-void OfflineMgr::InitMsg() {
-  Send::RegisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&OfflineMgr::OnSaveGame>(this));
-}
+void OfflineMgr::InitMsg() { subs_.Add<&OfflineMgr::OnSaveGame>(SendType::SaveGame, this); }
 
-void OfflineMgr::ClearMsg() {
-  Send::UnregisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&OfflineMgr::OnSaveGame>(this));
-}
+void OfflineMgr::ClearMsg() { subs_.Clear(); }
 
 // Every save while playing stamps the clock, so after a killed run only the
 // time since the last save counts as time away, not the crashed session.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "core/singleton.h"
 
@@ -51,6 +52,7 @@ class OfflineMgr : public Singleton<OfflineMgr> {
   // From start-up to its first resume and between a pause and its resume, the
   // stamp holds when the time away began and saves must keep it.
   bool away_ = true;
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

@@ -1,6 +1,5 @@
 #include "features/achievement_mgr.h"
 
-#include "core/send.h"
 #include "economy/factory_mgr.h"
 #include "refdata/ref_achievement.h"
 
@@ -8,17 +7,13 @@ namespace bw {
 
 void AchievementMgr::Init() {
   InitDic();
-  Send::RegisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&AchievementMgr::SaveData>(this));
-  Send::RegisterMsg(SendType::WorldChange, BroadcastCallBack::Bind<&AchievementMgr::OnWorldChange>(this));
-  Send::RegisterMsg(SendType::AddAchievement,
-                    BroadcastCallBack::Bind<&AchievementMgr::OnAddAchievement>(this));
+  subs_.Add<&AchievementMgr::SaveData>(SendType::SaveGame, this);
+  subs_.Add<&AchievementMgr::OnWorldChange>(SendType::WorldChange, this);
+  subs_.Add<&AchievementMgr::OnAddAchievement>(SendType::AddAchievement, this);
 }
 
 void AchievementMgr::Clear() {
-  Send::UnregisterMsg(SendType::SaveGame, BroadcastCallBack::Bind<&AchievementMgr::SaveData>(this));
-  Send::UnregisterMsg(SendType::WorldChange, BroadcastCallBack::Bind<&AchievementMgr::OnWorldChange>(this));
-  Send::UnregisterMsg(SendType::AddAchievement,
-                      BroadcastCallBack::Bind<&AchievementMgr::OnAddAchievement>(this));
+  subs_.Clear();
   infoDic.clear();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "core/singleton.h"
 #include "features/achievement_info.h"
@@ -38,6 +39,7 @@ class AchievementMgr : public Singleton<AchievementMgr> {
   void OnAddAchievement(Payload objs);
 
   std::vector<std::unique_ptr<AchievementInfo>> infoDic;
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

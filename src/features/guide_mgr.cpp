@@ -13,14 +13,11 @@ void GuideMgr::Init() {
 }
 
 void GuideMgr::InitMsg() {
-  Send::RegisterMsg(SendType::FinishGuide, BroadcastCallBack::Bind<&GuideMgr::OnFinishGuide>(this));
-  Send::RegisterMsg(SendType::SkipGudie, BroadcastCallBack::Bind<&GuideMgr::OnSkipGudie>(this));
+  subs_.Add<&GuideMgr::OnFinishGuide>(SendType::FinishGuide, this);
+  subs_.Add<&GuideMgr::OnSkipGudie>(SendType::SkipGudie, this);
 }
 
-void GuideMgr::ClearMsg() {
-  Send::UnregisterMsg(SendType::FinishGuide, BroadcastCallBack::Bind<&GuideMgr::OnFinishGuide>(this));
-  Send::UnregisterMsg(SendType::SkipGudie, BroadcastCallBack::Bind<&GuideMgr::OnSkipGudie>(this));
-}
+void GuideMgr::ClearMsg() { subs_.Clear(); }
 
 void GuideMgr::Clear() {
   ClearMsg();

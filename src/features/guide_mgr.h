@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "core/singleton.h"
 
@@ -38,6 +39,7 @@ class GuideMgr : public Singleton<GuideMgr> {
   void OnSkipGudie(Payload objs);
 
   int32_t m_guide = 0;
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/send.h"
 #include "engine/fx/trail_renderer.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
@@ -35,16 +34,9 @@ void AimProxy::Load(const engine::TemplateFields& fields) {
   offest = fields.GetFloat("offest", offest);
 }
 
-void AimProxy::Start() {
-  Send::RegisterMsg(SendType::FactoryChange, BroadcastCallBack::Bind<&AimProxy::OnFactoryChange>(this));
-  registered_ = true;
-}
+void AimProxy::Start() { subs_.Add<&AimProxy::OnFactoryChange>(SendType::FactoryChange, this); }
 
-void AimProxy::OnDestroy() {
-  if (registered_)
-    Send::UnregisterMsg(SendType::FactoryChange, BroadcastCallBack::Bind<&AimProxy::OnFactoryChange>(this));
-  registered_ = false;
-}
+void AimProxy::OnDestroy() { subs_.Clear(); }
 
 void AimProxy::OnFactoryChange(Payload) { target = nullptr; }
 

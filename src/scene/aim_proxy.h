@@ -2,6 +2,7 @@
 // trigger volume and keeps its orientation once the product is gone.
 #pragma once
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "engine/scene/component.h"
 
@@ -34,7 +35,7 @@ class AimProxy : public engine::Component {
  private:
   void OnFactoryChange(Payload objs);
 
-  bool registered_ = false;
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

@@ -69,31 +69,15 @@ void CameraViewMgr::Init() {
 }
 
 void CameraViewMgr::InitMsg() {
-  Send::RegisterMsg(SendType::CancelCameraFollow,
-                    BroadcastCallBack::Bind<&CameraViewMgr::OnCancelCameraFollow>(this));
-  Send::RegisterMsg(SendType::SetCameraTarget,
-                    BroadcastCallBack::Bind<&CameraViewMgr::OnSetCameraTarget>(this));
-  Send::RegisterMsg(SendType::CameraFocus, BroadcastCallBack::Bind<&CameraViewMgr::OnCameraFocus>(this));
-  Send::RegisterMsg(SendType::FactoryChange, BroadcastCallBack::Bind<&CameraViewMgr::OnFactoryChange>(this));
-  Send::RegisterMsg(SendType::RecoverCameraSize,
-                    BroadcastCallBack::Bind<&CameraViewMgr::OnRecoverCameraSize>(this));
-  Send::RegisterMsg(SendType::CameraToLastLockFloor,
-                    BroadcastCallBack::Bind<&CameraViewMgr::OnCameraToLastLockFloor>(this));
+  subs_.Add<&CameraViewMgr::OnCancelCameraFollow>(SendType::CancelCameraFollow, this);
+  subs_.Add<&CameraViewMgr::OnSetCameraTarget>(SendType::SetCameraTarget, this);
+  subs_.Add<&CameraViewMgr::OnCameraFocus>(SendType::CameraFocus, this);
+  subs_.Add<&CameraViewMgr::OnFactoryChange>(SendType::FactoryChange, this);
+  subs_.Add<&CameraViewMgr::OnRecoverCameraSize>(SendType::RecoverCameraSize, this);
+  subs_.Add<&CameraViewMgr::OnCameraToLastLockFloor>(SendType::CameraToLastLockFloor, this);
 }
 
-void CameraViewMgr::ClearMsg() {
-  Send::UnregisterMsg(SendType::CancelCameraFollow,
-                      BroadcastCallBack::Bind<&CameraViewMgr::OnCancelCameraFollow>(this));
-  Send::UnregisterMsg(SendType::SetCameraTarget,
-                      BroadcastCallBack::Bind<&CameraViewMgr::OnSetCameraTarget>(this));
-  Send::UnregisterMsg(SendType::CameraFocus, BroadcastCallBack::Bind<&CameraViewMgr::OnCameraFocus>(this));
-  Send::UnregisterMsg(SendType::FactoryChange,
-                      BroadcastCallBack::Bind<&CameraViewMgr::OnFactoryChange>(this));
-  Send::UnregisterMsg(SendType::RecoverCameraSize,
-                      BroadcastCallBack::Bind<&CameraViewMgr::OnRecoverCameraSize>(this));
-  Send::UnregisterMsg(SendType::CameraToLastLockFloor,
-                      BroadcastCallBack::Bind<&CameraViewMgr::OnCameraToLastLockFloor>(this));
-}
+void CameraViewMgr::ClearMsg() { subs_.Clear(); }
 
 void CameraViewMgr::Clear() {
   ClearMsg();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "core/singleton.h"
 #include "engine/math/vector2.h"
@@ -97,6 +98,7 @@ class CameraViewMgr : public Singleton<CameraViewMgr> {
 
   engine::Tween moveTween_;
   engine::Tween sizeTween_;
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

@@ -50,48 +50,23 @@ void FactoryViewMgr::InitFactory() {
 }
 
 void FactoryViewMgr::InitMsg() {
-  Send::RegisterMsg(SendType::HidePortal, BroadcastCallBack::Bind<&FactoryViewMgr::OnHidePortal>(this));
-  Send::RegisterMsg(SendType::PreFactory, BroadcastCallBack::Bind<&FactoryViewMgr::OnPreFactory>(this));
-  Send::RegisterMsg(SendType::WorldChange, BroadcastCallBack::Bind<&FactoryViewMgr::OnWorldChange>(this));
-  Send::RegisterMsg(SendType::NextFactory, BroadcastCallBack::Bind<&FactoryViewMgr::OnNextFactory>(this));
-  Send::RegisterMsg(SendType::FactoryChange, BroadcastCallBack::Bind<&FactoryViewMgr::OnFactoryChange>(this));
-  Send::RegisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Bind<&FactoryViewMgr::OnRefreshProfit>(this));
-  Send::RegisterMsg(SendType::RefreshFloorView, BroadcastCallBack::Bind<&FactoryViewMgr::OnRefreshUI>(this));
-  Send::RegisterMsg(SendType::UnlockFloorSuccess,
-                    BroadcastCallBack::Bind<&FactoryViewMgr::OnUnlockFloorSuccess>(this));
-  Send::RegisterMsg(SendType::FloorUpgrade, BroadcastCallBack::Bind<&FactoryViewMgr::OnFloorUpgrade>(this));
-  Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Bind<&FactoryViewMgr::OnRefreshUI>(this));
-  Send::RegisterMsg(SendType::DiamondChange, BroadcastCallBack::Bind<&FactoryViewMgr::OnRefreshUI>(this));
-  Send::RegisterMsg(SendType::ResearchRefresh,
-                    BroadcastCallBack::Bind<&FactoryViewMgr::OnRefreshProfit>(this));
-  Send::RegisterMsg(SendType::AchievementProfitChange,
-                    BroadcastCallBack::Bind<&FactoryViewMgr::OnRefreshProfit>(this));
-  Send::RegisterMsg(SendType::ProcessingProduct,
-                    BroadcastCallBack::Bind<&FactoryViewMgr::OnProcessingProduct>(this));
+  subs_.Add<&FactoryViewMgr::OnHidePortal>(SendType::HidePortal, this);
+  subs_.Add<&FactoryViewMgr::OnPreFactory>(SendType::PreFactory, this);
+  subs_.Add<&FactoryViewMgr::OnWorldChange>(SendType::WorldChange, this);
+  subs_.Add<&FactoryViewMgr::OnNextFactory>(SendType::NextFactory, this);
+  subs_.Add<&FactoryViewMgr::OnFactoryChange>(SendType::FactoryChange, this);
+  subs_.Add<&FactoryViewMgr::OnRefreshProfit>(SendType::CEOUpgrade, this);
+  subs_.Add<&FactoryViewMgr::OnRefreshUI>(SendType::RefreshFloorView, this);
+  subs_.Add<&FactoryViewMgr::OnUnlockFloorSuccess>(SendType::UnlockFloorSuccess, this);
+  subs_.Add<&FactoryViewMgr::OnFloorUpgrade>(SendType::FloorUpgrade, this);
+  subs_.Add<&FactoryViewMgr::OnRefreshUI>(SendType::GoldChange, this);
+  subs_.Add<&FactoryViewMgr::OnRefreshUI>(SendType::DiamondChange, this);
+  subs_.Add<&FactoryViewMgr::OnRefreshProfit>(SendType::ResearchRefresh, this);
+  subs_.Add<&FactoryViewMgr::OnRefreshProfit>(SendType::AchievementProfitChange, this);
+  subs_.Add<&FactoryViewMgr::OnProcessingProduct>(SendType::ProcessingProduct, this);
 }
 
-void FactoryViewMgr::ClearMsg() {
-  Send::UnregisterMsg(SendType::HidePortal, BroadcastCallBack::Bind<&FactoryViewMgr::OnHidePortal>(this));
-  Send::UnregisterMsg(SendType::PreFactory, BroadcastCallBack::Bind<&FactoryViewMgr::OnPreFactory>(this));
-  Send::UnregisterMsg(SendType::WorldChange, BroadcastCallBack::Bind<&FactoryViewMgr::OnWorldChange>(this));
-  Send::UnregisterMsg(SendType::NextFactory, BroadcastCallBack::Bind<&FactoryViewMgr::OnNextFactory>(this));
-  Send::UnregisterMsg(SendType::FactoryChange,
-                      BroadcastCallBack::Bind<&FactoryViewMgr::OnFactoryChange>(this));
-  Send::UnregisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Bind<&FactoryViewMgr::OnRefreshProfit>(this));
-  Send::UnregisterMsg(SendType::RefreshFloorView,
-                      BroadcastCallBack::Bind<&FactoryViewMgr::OnRefreshUI>(this));
-  Send::UnregisterMsg(SendType::UnlockFloorSuccess,
-                      BroadcastCallBack::Bind<&FactoryViewMgr::OnUnlockFloorSuccess>(this));
-  Send::UnregisterMsg(SendType::FloorUpgrade, BroadcastCallBack::Bind<&FactoryViewMgr::OnFloorUpgrade>(this));
-  Send::UnregisterMsg(SendType::GoldChange, BroadcastCallBack::Bind<&FactoryViewMgr::OnRefreshUI>(this));
-  Send::UnregisterMsg(SendType::DiamondChange, BroadcastCallBack::Bind<&FactoryViewMgr::OnRefreshUI>(this));
-  Send::UnregisterMsg(SendType::ResearchRefresh,
-                      BroadcastCallBack::Bind<&FactoryViewMgr::OnRefreshProfit>(this));
-  Send::UnregisterMsg(SendType::AchievementProfitChange,
-                      BroadcastCallBack::Bind<&FactoryViewMgr::OnRefreshProfit>(this));
-  Send::UnregisterMsg(SendType::ProcessingProduct,
-                      BroadcastCallBack::Bind<&FactoryViewMgr::OnProcessingProduct>(this));
-}
+void FactoryViewMgr::ClearMsg() { subs_.Clear(); }
 
 FactoryView* FactoryViewMgr::CreateView(FactoryInfo* factoryInfo, int32_t, bool isShowAnim, bool isRight,
                                         const std::function<void()>& action) {

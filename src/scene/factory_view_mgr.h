@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "core/singleton.h"
 
@@ -67,6 +68,8 @@ class FactoryViewMgr : public Singleton<FactoryViewMgr> {
   void OnUnlockFloorSuccess(Payload objs);
   void OnFloorUpgrade(Payload objs);
   void OnProcessingProduct(Payload objs);
+
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/object_pool.h"
-#include "core/send.h"
 #include "core/util.h"
 #include "economy/boost_mgr.h"
 #include "economy/floor_info.h"
@@ -43,15 +42,11 @@ void FloorProxy::Load(const engine::TemplateFields& fields) {
 // gives every floor, so a floor built while locked still hears the boost.
 void FloorProxy::Awake() {
   Fx = Util::GetChildControl<engine::ParticleSystem>(&gameObject(), "joint1/joint2/joint3/Bullet");
-  Send::RegisterMsg(SendType::SpeedBoostOpen, BroadcastCallBack::Bind<&FloorProxy::OnSpeedBoostOpen>(this));
-  registered_ = true;
+  subs_.Add<&FloorProxy::OnSpeedBoostOpen>(SendType::SpeedBoostOpen, this);
 }
 
 void FloorProxy::OnDestroy() {
-  if (registered_)
-    Send::UnregisterMsg(SendType::SpeedBoostOpen,
-                        BroadcastCallBack::Bind<&FloorProxy::OnSpeedBoostOpen>(this));
-  registered_ = false;
+  subs_.Clear();
   for (const engine::Tween& shot : shots_) shot.Kill();
   shots_.clear();
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -68,10 +69,10 @@ class FloorProxy : public engine::Component {
   // Each of targets that is still on the belt is processed once.
   void ProcessProducts(const std::vector<ProductView*>& targets);
 
-  bool registered_ = false;
   std::vector<engine::Tween> shots_;
   // The products in reach at this frame's step; the machine runs only while there are some.
   std::vector<ProductView*> work_;
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/object_pool.h"
-#include "core/send.h"
 #include "core/util.h"
 #include "economy/currency_type.h"
 #include "economy/tool_mgr.h"
@@ -35,16 +34,12 @@ const char* EffectName(int32_t kind) {
 }  // namespace
 
 void FxMgr::InitMsg() {
-  Send::RegisterMsg(SendType::FxPlay, BroadcastCallBack::Bind<&FxMgr::OnFxPlay>(this));
-  Send::RegisterMsg(SendType::FlyText, BroadcastCallBack::Bind<&FxMgr::OnFlyText>(this));
-  Send::RegisterMsg(SendType::AddAttack, BroadcastCallBack::Bind<&FxMgr::OnAddAttack>(this));
+  subs_.Add<&FxMgr::OnFxPlay>(SendType::FxPlay, this);
+  subs_.Add<&FxMgr::OnFlyText>(SendType::FlyText, this);
+  subs_.Add<&FxMgr::OnAddAttack>(SendType::AddAttack, this);
 }
 
-void FxMgr::ClearMsg() {
-  Send::UnregisterMsg(SendType::FxPlay, BroadcastCallBack::Bind<&FxMgr::OnFxPlay>(this));
-  Send::UnregisterMsg(SendType::FlyText, BroadcastCallBack::Bind<&FxMgr::OnFlyText>(this));
-  Send::UnregisterMsg(SendType::AddAttack, BroadcastCallBack::Bind<&FxMgr::OnAddAttack>(this));
-}
+void FxMgr::ClearMsg() { subs_.Clear(); }
 
 void FxMgr::OnFxPlay(Payload objs) {
   auto args = PayloadArgs<int32_t, engine::Vector3>(objs, "FxMgr.FxPlay");

@@ -2,6 +2,7 @@
 // floating amount over an earning, and the hit mark of a tap.
 #pragma once
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "core/singleton.h"
 
@@ -24,6 +25,8 @@ class FxMgr : public Singleton<FxMgr> {
   void OnFxPlay(Payload objs);
   void OnFlyText(Payload objs);
   void OnAddAttack(Payload objs);
+
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

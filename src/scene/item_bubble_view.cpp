@@ -18,9 +18,8 @@ constexpr float kFocusSize = 15.0f;
 
 ItemBubbleView::ItemBubbleView(engine::GameObject* go_) : go(go_), Tran(&go_->transform()) {
   guide = Util::GetChildControl<engine::GameObject>(go, "Guide");
-  Send::RegisterMsg(SendType::SetItemBubble, BroadcastCallBack::Bind<&ItemBubbleView::SetItemBubble>(this));
-  Send::RegisterMsg(SendType::Guide, BroadcastCallBack::Bind<&ItemBubbleView::Guide>(this));
-  registered_ = true;
+  subs_.Add<&ItemBubbleView::SetItemBubble>(SendType::SetItemBubble, this);
+  subs_.Add<&ItemBubbleView::Guide>(SendType::Guide, this);
 }
 
 ItemBubbleView::~ItemBubbleView() { ClearData(); }
@@ -69,12 +68,11 @@ void ItemBubbleView::OnClick() {
 }
 
 void ItemBubbleView::ClearData() {
-  if (!registered_) return;
-  registered_ = false;
+  if (cleared_) return;
+  cleared_ = true;
   go->SetActive(false);
   if (guide) guide->SetActive(false);
-  Send::UnregisterMsg(SendType::SetItemBubble, BroadcastCallBack::Bind<&ItemBubbleView::SetItemBubble>(this));
-  Send::UnregisterMsg(SendType::Guide, BroadcastCallBack::Bind<&ItemBubbleView::Guide>(this));
+  subs_.Clear();
 }
 
 }  // namespace bw

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "economy/new_floor_info.h"
 
@@ -39,7 +40,9 @@ class ItemBubbleView {
   void ShowGuide();
   void FocusIfGuided();
 
-  bool registered_ = false;
+  // ClearData works once: the destructor calls it again after its owner has.
+  bool cleared_ = false;
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

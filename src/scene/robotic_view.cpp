@@ -38,14 +38,10 @@ RoboticView::RoboticView(FactoryView* factory_) : factory(factory_) {
   if (aniEvent) aniEvent->Produce = [this] { AddProduct(); };
   // Our addition: an arm built while the speed boost runs starts at double speed.
   TimeMul = BoostMgr::Instance().DoubleSpeed ? 2.0f : 1.0f;
-  Send::RegisterMsg(SendType::SpeedBoostOpen, BroadcastCallBack::Bind<&RoboticView::OnSpeedBoostOpen>(this));
-  registered_ = true;
+  subs_.Add<&RoboticView::OnSpeedBoostOpen>(SendType::SpeedBoostOpen, this);
 }
 
-RoboticView::~RoboticView() {
-  ClearData();
-  ClearMsg();
-}
+RoboticView::~RoboticView() { ClearData(); }
 
 void RoboticView::SetData(bw::RoboticInfo* info) {
   RoboticInfo = info;
@@ -83,14 +79,7 @@ void RoboticView::ClearData() {
   products.clear();
   for (auto& product : live) product->ClearData();
   retired_.clear();
-  ClearMsg();
-}
-
-void RoboticView::ClearMsg() {
-  if (!registered_) return;
-  registered_ = false;
-  Send::UnregisterMsg(SendType::SpeedBoostOpen,
-                      BroadcastCallBack::Bind<&RoboticView::OnSpeedBoostOpen>(this));
+  subs_.Clear();
 }
 
 void RoboticView::Produce(float deltaTime) {

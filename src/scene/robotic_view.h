@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "engine/math/vector3.h"
 
@@ -74,13 +75,12 @@ class RoboticView {
 
  private:
   void OnSpeedBoostOpen(Payload objs);
-  void ClearMsg();
 
-  bool registered_ = false;
   bool cleared_ = false;
   // Products that left the belt during this frame, freed at the next step
   // (their own callbacks are still on the stack when they leave).
   std::vector<std::unique_ptr<ProductView>> retired_;
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

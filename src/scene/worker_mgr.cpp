@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/object_pool.h"
-#include "core/send.h"
 #include "economy/factory_mgr.h"
 #include "engine/log/debug.h"
 #include "engine/pathfinding/grid_graph.h"
@@ -70,22 +69,14 @@ void WorkerMgr::InitWorker() {
 }
 
 void WorkerMgr::InitMsg() {
-  Send::RegisterMsg(SendType::FactoryCoinCollect,
-                    BroadcastCallBack::Bind<&WorkerMgr::OnFactoryCoinCollect>(this));
-  Send::RegisterMsg(SendType::ClearWorker, BroadcastCallBack::Bind<&WorkerMgr::OnClearWorker>(this));
-  Send::RegisterMsg(SendType::FactoryChange, BroadcastCallBack::Bind<&WorkerMgr::OnFactoryChange>(this));
-  Send::RegisterMsg(SendType::AddCar, BroadcastCallBack::Bind<&WorkerMgr::OnAddCar>(this));
-  Send::RegisterMsg(SendType::RemoveCar, BroadcastCallBack::Bind<&WorkerMgr::OnRemoveCar>(this));
+  subs_.Add<&WorkerMgr::OnFactoryCoinCollect>(SendType::FactoryCoinCollect, this);
+  subs_.Add<&WorkerMgr::OnClearWorker>(SendType::ClearWorker, this);
+  subs_.Add<&WorkerMgr::OnFactoryChange>(SendType::FactoryChange, this);
+  subs_.Add<&WorkerMgr::OnAddCar>(SendType::AddCar, this);
+  subs_.Add<&WorkerMgr::OnRemoveCar>(SendType::RemoveCar, this);
 }
 
-void WorkerMgr::ClearMsg() {
-  Send::UnregisterMsg(SendType::FactoryCoinCollect,
-                      BroadcastCallBack::Bind<&WorkerMgr::OnFactoryCoinCollect>(this));
-  Send::UnregisterMsg(SendType::ClearWorker, BroadcastCallBack::Bind<&WorkerMgr::OnClearWorker>(this));
-  Send::UnregisterMsg(SendType::FactoryChange, BroadcastCallBack::Bind<&WorkerMgr::OnFactoryChange>(this));
-  Send::UnregisterMsg(SendType::AddCar, BroadcastCallBack::Bind<&WorkerMgr::OnAddCar>(this));
-  Send::UnregisterMsg(SendType::RemoveCar, BroadcastCallBack::Bind<&WorkerMgr::OnRemoveCar>(this));
-}
+void WorkerMgr::ClearMsg() { subs_.Clear(); }
 
 void WorkerMgr::OnFactoryCoinCollect(Payload) {
   if (worker) worker->TryCollect();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "core/singleton.h"
 
@@ -44,6 +45,8 @@ class WorkerMgr : public Singleton<WorkerMgr> {
   void OnFactoryChange(Payload objs);
   void OnAddCar(Payload objs);
   void OnRemoveCar(Payload objs);
+
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

@@ -1,6 +1,5 @@
 #include "ui/lang_proxy.h"
 
-#include "core/send.h"
 #include "engine/scene/game_object.h"
 #include "engine/template/template_fields.h"
 #include "engine/ui/text.h"
@@ -25,14 +24,10 @@ void LangProxy::Awake() {
   // A text set by code while its object was hidden shows its key again too, in
   // case the language changed in between.
   Show();
-  Send::RegisterMsg(SendType::LangChange, BroadcastCallBack::Bind<&LangProxy::OnLangChange>(this));
-  registered_ = true;
+  subs_.Add<&LangProxy::OnLangChange>(SendType::LangChange, this);
 }
 
-void LangProxy::OnDestroy() {
-  if (registered_)
-    Send::UnregisterMsg(SendType::LangChange, BroadcastCallBack::Bind<&LangProxy::OnLangChange>(this));
-}
+void LangProxy::OnDestroy() { subs_.Clear(); }
 
 void LangProxy::Load(const engine::TemplateFields& fields) { key = fields.GetString("key", key); }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "engine/scene/component.h"
 
@@ -36,7 +37,7 @@ class LangProxy : public engine::Component {
   void Load(const engine::TemplateFields& fields);
 
  private:
-  bool registered_ = false;
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

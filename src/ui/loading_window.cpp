@@ -1,6 +1,5 @@
 #include "ui/loading_window.h"
 
-#include "core/send.h"
 #include "economy/tool_mgr.h"
 
 namespace bw {
@@ -11,14 +10,10 @@ void LoadingWindow::CutScene() {
 }
 
 void LoadingWindow::InitMsg() {
-  Send::RegisterMsg(SendType::LoadingProgress,
-                    BroadcastCallBack::Bind<&LoadingWindow::OnLoadingProgress>(this));
+  subs_.Add<&LoadingWindow::OnLoadingProgress>(SendType::LoadingProgress, this);
 }
 
-void LoadingWindow::ClearMsg() {
-  Send::UnregisterMsg(SendType::LoadingProgress,
-                      BroadcastCallBack::Bind<&LoadingWindow::OnLoadingProgress>(this));
-}
+void LoadingWindow::ClearMsg() { subs_.Clear(); }
 
 void LoadingWindow::OnLoadingProgress(Payload) {}
 

@@ -2,6 +2,7 @@
 // that covers a factory switch.
 #pragma once
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "ui/base_window_wrapper.h"
 
@@ -16,6 +17,9 @@ class LoadingWindow : public BaseWindowWrapper<LoadingWindow> {
   void ClearMsg() override;
   // Loading progress is announced while open; the window shows no bar.
   void OnLoadingProgress(Payload objs);
+
+ private:
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw

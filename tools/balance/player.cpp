@@ -10,7 +10,6 @@
 #include "actions/floor_actions.h"
 #include "actions/new_floor_actions.h"
 #include "actions/research_actions.h"
-#include "core/send.h"
 #include "economy/ceo_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/factory_mgr.h"
@@ -33,13 +32,7 @@ Player::Player(const BalanceOptions& options, SceneStandIn& scene, ShopList& sho
       scene_(scene),
       shop_(shop),
       recorder_(recorder) {
-  Send::RegisterMsg(SendType::AchievementCanComplete,
-                    BroadcastCallBack::Bind<&Player::OnAchievementCanComplete>(this));
-}
-
-Player::~Player() {
-  Send::UnregisterMsg(SendType::AchievementCanComplete,
-                      BroadcastCallBack::Bind<&Player::OnAchievementCanComplete>(this));
+  subs_.Add<&Player::OnAchievementCanComplete>(SendType::AchievementCanComplete, this);
 }
 
 void Player::OnAchievementCanComplete(Payload) { achievementReady_ = true; }

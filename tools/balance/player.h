@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "balance_options.h"
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 
 namespace bw::balance {
@@ -30,7 +31,6 @@ class Player {
   static constexpr double kAdSeconds = 30.0;
 
   Player(const BalanceOptions& options, SceneStandIn& scene, ShopList& shop, RunRecorder& recorder);
-  ~Player();
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
@@ -78,6 +78,7 @@ class Player {
   bool achievementReady_ = false;
   int32_t adsWatched_ = 0;
   int32_t purchases_ = 0;
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw::balance

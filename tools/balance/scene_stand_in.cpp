@@ -22,20 +22,10 @@ SceneStandIn::SceneStandIn() {
         break;
       }
   }
-  Send::RegisterMsg(SendType::ResearchRefresh, BroadcastCallBack::Bind<&SceneStandIn::OnProfitChange>(this));
-  Send::RegisterMsg(SendType::AchievementProfitChange,
-                    BroadcastCallBack::Bind<&SceneStandIn::OnProfitChange>(this));
-  Send::RegisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Bind<&SceneStandIn::OnProfitChange>(this));
-  Send::RegisterMsg(SendType::ShowNewFloor, BroadcastCallBack::Bind<&SceneStandIn::OnShowNewFloor>(this));
-}
-
-SceneStandIn::~SceneStandIn() {
-  Send::UnregisterMsg(SendType::ResearchRefresh,
-                      BroadcastCallBack::Bind<&SceneStandIn::OnProfitChange>(this));
-  Send::UnregisterMsg(SendType::AchievementProfitChange,
-                      BroadcastCallBack::Bind<&SceneStandIn::OnProfitChange>(this));
-  Send::UnregisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Bind<&SceneStandIn::OnProfitChange>(this));
-  Send::UnregisterMsg(SendType::ShowNewFloor, BroadcastCallBack::Bind<&SceneStandIn::OnShowNewFloor>(this));
+  subs_.Add<&SceneStandIn::OnProfitChange>(SendType::ResearchRefresh, this);
+  subs_.Add<&SceneStandIn::OnProfitChange>(SendType::AchievementProfitChange, this);
+  subs_.Add<&SceneStandIn::OnProfitChange>(SendType::CEOUpgrade, this);
+  subs_.Add<&SceneStandIn::OnShowNewFloor>(SendType::ShowNewFloor, this);
 }
 
 void SceneStandIn::RefreshProfit(FactoryInfo& factory) {

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 
 namespace bw {
@@ -20,7 +21,6 @@ namespace bw::balance {
 class SceneStandIn {
  public:
   SceneStandIn();
-  ~SceneStandIn();
   SceneStandIn(const SceneStandIn&) = delete;
   SceneStandIn& operator=(const SceneStandIn&) = delete;
 
@@ -51,6 +51,7 @@ class SceneStandIn {
   double unpaid_ = 0.0;
   int64_t packed_ = 0;
   std::vector<FloorInfo*> opened_;
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw::balance

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/send.h"
 #include "economy/factory_mgr.h"
 #include "economy/upgrade_mgr.h"
 #include "purchase_value.h"
@@ -20,13 +19,7 @@ constexpr SendType kChangeMessages[] = {SendType::TrySetTotalSecondIncome, SendT
 }  // namespace
 
 ShopList::ShopList() {
-  for (SendType type : kChangeMessages)
-    Send::RegisterMsg(type, BroadcastCallBack::Bind<&ShopList::OnChange>(this));
-}
-
-ShopList::~ShopList() {
-  for (SendType type : kChangeMessages)
-    Send::UnregisterMsg(type, BroadcastCallBack::Bind<&ShopList::OnChange>(this));
+  for (SendType type : kChangeMessages) subs_.Add<&ShopList::OnChange>(type, this);
 }
 
 void ShopList::OnChange(Payload) {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "core/msg_subscriptions.h"
 #include "core/payload.h"
 
 namespace bw {
@@ -46,7 +47,6 @@ struct Offer {
 class ShopList {
  public:
   ShopList();
-  ~ShopList();
   ShopList(const ShopList&) = delete;
   ShopList& operator=(const ShopList&) = delete;
 
@@ -80,6 +80,7 @@ class ShopList {
   std::vector<Offer> stars_;
   double cheapestCash_ = 0.0;
   double cheapestStar_ = 0.0;
+  MsgSubscriptions subs_;
 };
 
 }  // namespace bw::balance
