@@ -91,7 +91,7 @@ ActionResult SkipBuildByAd(int32_t floorID) {
   std::string why;
   FloorInfo* floor = BuildingFloor(floorID, why);
   if (!floor) return Unavailable(why);
-  return AfterRewardedAd("SkipTime", [floor] { return SkipBuild(*floor, UnLockType::AD); });
+  return ShowRewardedAd(AdType::SkipTime, [floor] { SkipBuild(*floor, UnLockType::AD); });
 }
 
 ActionResult UpgradeFloor(int32_t floorID) {
@@ -116,10 +116,7 @@ ActionResult ResetFloor(int32_t floorID) {
   if (!floor->CanReset())
     return Unavailable("floor " + ToText(floorID) + " offers no reset (level " + ToText(floor->Level()) +
                        ", " + ToText(floor->PrestigeLv()) + " of " + ToText(floor->Index) + " resets)");
-  return AfterRewardedAd("ResetFloor", [floor] {
-    floor->Reset();
-    return Done(0.0, "prestige=" + ToText(floor->PrestigeLv()) + " level=" + ToText(floor->Level()));
-  });
+  return ShowRewardedAd(AdType::ResetFloor, [floor] { floor->Reset(); });
 }
 
 }  // namespace bw::actions

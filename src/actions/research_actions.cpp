@@ -61,10 +61,7 @@ ActionResult FreeResearch(int32_t index) {
   if (!info) return Unavailable(why);
   if (!IsCommon(*info) || info->CanFreeUpgradeCount() < 1)
     return Unavailable("research " + ToText(index) + " offers no free level");
-  return AfterRewardedAd("UpgradeResearch", [info] {
-    info->Upgrade(true);
-    return Done(0.0, "level=" + ToText(info->Lv()));
-  });
+  return ShowRewardedAd(AdType::UpgradeResearch, [info] { info->Upgrade(true); });
 }
 
 }  // namespace bw::actions

@@ -1,9 +1,17 @@
 #include "actions/rewarded_ad.h"
 
+#include <utility>
+
+#include "services/my_ad_manager.h"
+
 namespace bw::actions {
 
-ActionResult AfterRewardedAd(std::string_view, const std::function<ActionResult()>& reward) {
-  return reward();
+ActionResult ShowRewardedAd(AdType placement, std::function<void()> reward) {
+  const bool ready = MyAdManager::IsRewardADReady();
+  // Not ready, this shows the toast "No Ad Ready!" itself.
+  MyAdManager::ShowRewardAD(placement, std::move(reward), nullptr);
+  if (!ready) return Refused("No Ad Ready!");
+  return Done(0.0, "ad=" + AdTypeName(placement) + " shown");
 }
 
 }  // namespace bw::actions

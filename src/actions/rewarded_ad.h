@@ -2,16 +2,16 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "actions/action_result.h"
+#include "services/ad_type.h"
 
 namespace bw::actions {
 
-// Shows the rewarded ad of `placement` (the ad service's placement name, such
-// as "SkipTime") and grants `reward` once it has been watched to the end. The
-// game has no ad service yet, so every ad counts as watched at once and the
-// reward's result is the action's.
-ActionResult AfterRewardedAd(std::string_view placement, const std::function<ActionResult()>& reward);
+// Shows the rewarded ad of `placement`. `reward` is granted only when the ad
+// has been watched to the end, later on the frame loop; a closed ad grants
+// nothing. Done ("ad=SkipTime shown") while the ad is on screen; refused with
+// the toast's "No Ad Ready!" when none is ready, and nothing happens.
+ActionResult ShowRewardedAd(AdType placement, std::function<void()> reward);
 
 }  // namespace bw::actions

@@ -11,6 +11,7 @@ void RegisterAllCommands(Console& console) {
   RegisterSceneCommands(console);
   RegisterCameraCommands(console);
   RegisterShippingCommands(console);
+  RegisterAdCommands(console);
 }
 
 }  // namespace bw::app

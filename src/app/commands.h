@@ -23,6 +23,8 @@ void RegisterUiCommands(Console& console);
 void RegisterSceneCommands(Console& console);
 // drag, pinch, and the camera's key of the state line
 void RegisterCameraCommands(Console& console);
+// ad: steer the local ad service, and its key of the state line (ads)
+void RegisterAdCommands(Console& console);
 // the shipping line's keys of the state line (worker, trucks, boxes)
 void RegisterShippingCommands(Console& console);
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/install_hooks.h"
+#include "app/local_ads_setup.h"
 #include "app/start_up_steps.h"
 #include "core/crash_call_back.h"
 #include "core/launch.h"
@@ -46,6 +47,7 @@ bool StartGame(const Options& options) {
   RegisterSceneComponents();
   InstallWindowFramework();
   InstallHooks();
+  InstallLocalAds(options);
   InstallStartUpSteps();
   // The start scene: one object holding the launch component and the crash hook.
   engine::GameObject* launch = engine::GameObject::Create("Launch");

@@ -15,7 +15,11 @@
 #include "refdata/refdata_hooks.h"
 #include "scene/factory_view_mgr.h"
 #include "scene/scene_hooks.h"
+#include "services/my_ad_manager.h"
+#include "services/my_event_manager.h"
+#include "services/services_hooks.h"
 #include "ui/window_mgr.h"
+#include "ui/zub_msg_tip_window.h"
 
 namespace bw::app {
 
@@ -34,6 +38,14 @@ void InstallHooks() {
   };
   EconomyHooks::refreshFloorView = [](FloorInfo& floor) {
     FactoryViewMgr::Instance().RefreshFloorView(floor);
+  };
+  EconomyHooks::trackCustomEvent = [](std::string_view eventName, Payload params) {
+    MyEventManager::Instance().TrackCustomEvent(eventName, params);
+  };
+  EconomyHooks::sdkEvent = MyAdManager::SDKEvent;
+
+  ServicesHooks::showNoAdTip = [] {
+    if (ZubMsgTipWindow* tip = ZubMsgTipWindow::Instance()) tip->ShowNoAdTip();
   };
 
   SceneHooks::openWindowCount = [] { return static_cast<int32_t>(WindowMgr::Instance().openList.size()); };

@@ -5,7 +5,7 @@
 
 namespace bw::app {
 
-// Installs the hooks of the core, the economy model and the scene; call before
+// Installs the hooks of the core, the economy model, the services and the scene; call before
 // the launch object starts. Calling it again does no harm.
 void InstallHooks();
 

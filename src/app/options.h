@@ -19,6 +19,7 @@ struct Options {
   int frames = 0;
   bool headless = false;
   bool console = false;
+  bool adsOff = false;  // --ads off: no rewarded ad is ever ready
   bool help = false;
   bool version = false;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "core/bus/bus_spy.h"
 #include "economy/economy_fixture.h"
 #include "economy/new_floor_queue.h"
+#include "engine/ads/ad_service.h"
 #include "features/guide_mgr.h"
+#include "platform/local_ads/local_ad_service.h"
 #include "refdata/ref_achievement.h"
 #include "refdata/ref_ceo.h"
 #include "refdata/ref_upgrade.h"
@@ -49,6 +52,16 @@ class ActionsTest : public EconomyTest {
   static void OpenFirstFloor() {
     Floor(1).TryUnlock(false);
     NewFloorQueue::Instance().OnOkClick();
+  }
+  // The local ad service, ready at once; an ad completes at its next frame
+  // unless `countdownSeconds` says otherwise. The fixture's frames do not step
+  // it: a test advances it itself.
+  static platform::LocalAdService& InstallAds(double countdownSeconds = 0.0) {
+    auto ads = std::make_unique<platform::LocalAdService>(
+        platform::LocalAdSettings{.coolDownSeconds = 0.0, .countdownSeconds = countdownSeconds});
+    platform::LocalAdService& installed = *ads;
+    engine::AdService::Install(std::move(ads));
+    return installed;
   }
   static void AddCash(double amount) { Currency().SetGold(Currency().Gold() + amount); }
   static void AddDiamonds(double amount) { Currency().AddDiamond(amount); }

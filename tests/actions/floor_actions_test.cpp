@@ -59,8 +59,12 @@ TEST_F(ActionsTest, SkippingByAdCostsNoDiamonds) {
   BootPastTutorial();
   StartSecondFloorBuild();
   AddDiamonds(100);
+  platform::LocalAdService& ads = InstallAds();
   ActionResult result = actions::SkipBuildByAd(2);
-  EXPECT_EQ(result.text, "paid=0 state=CompleteCutDown level=0");
+  EXPECT_EQ(result.text, "ad=SkipTime shown");
+  EXPECT_EQ(Floor(2).State, FloorState::WaitCutDown) << "skipped before the ad was watched";
+  ads.Advance(0.0);
+  EXPECT_EQ(Floor(2).State, FloorState::CompleteCutDown);
   EXPECT_EQ(Currency().Diamond(), 100.0);
 }
 
@@ -78,9 +82,12 @@ TEST_F(ActionsTest, UpgradePaysTheLevelUp) {
 TEST_F(ActionsTest, ResetStartsTheFloorsNextStageAtLevelOne) {
   BootPastTutorial();
   Floor(1).SetLevel(25);
+  platform::LocalAdService& ads = InstallAds();
   BusSpy spy;
   ActionResult result = actions::ResetFloor(1);
-  EXPECT_EQ(result.text, "prestige=1 level=1");
+  EXPECT_EQ(result.text, "ad=ResetFloor shown");
+  ads.Advance(0.0);
+  EXPECT_EQ(Floor(1).Level(), 1);
   EXPECT_EQ(Floor(1).PrestigeLv(), 1);
   EXPECT_FALSE(Only(spy, SendType::RefreshFloorView).empty());
 }

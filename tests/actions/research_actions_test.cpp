@@ -24,9 +24,11 @@ TEST_F(ActionsTest, ResearchIsPaidInStarsOrDiamonds) {
 
 TEST_F(ActionsTest, AnUnaffordableCommonEntryGivesALevelForAnAd) {
   BootPastTutorial();
+  platform::LocalAdService& ads = InstallAds();
   BusSpy spy;
   ActionResult result = actions::FreeResearch(12);
-  EXPECT_EQ(result.text, "level=1");
+  EXPECT_EQ(result.text, "ad=UpgradeResearch shown");
+  ads.Advance(0.0);
   EXPECT_EQ(Research(12).Lv(), 1);
   EXPECT_EQ(Currency().Star(), 0.0);
   EXPECT_FALSE(Only(spy, SendType::ResearchRefresh).empty());

@@ -10,11 +10,13 @@
 #include "core/bus/bus_spy.h"
 #include "economy/economy_fixture.h"
 #include "economy/new_floor_queue.h"
+#include "engine/ads/ad_service.h"
+#include "platform/local_ads/local_ad_service.h"
 
 namespace bw::test {
 namespace {
 
-// Frames of the economy's own per-frame steps on the fixture's manual clock.
+// Frames of the economy's own per-frame steps and the ad service's on the fixture's manual clock.
 class EconomyDriver : public app::FrameDriver {
  public:
   explicit EconomyDriver(engine::ManualClock*& clock) : clock_(clock) {}
@@ -23,8 +25,10 @@ class EconomyDriver : public app::FrameDriver {
       clock_->AdvanceSeconds(1.0 / 60);
       BoostMgr::Instance().Update(1.0f / 60);
       FactoryMgr::Instance().Update(1.0f / 60);
+      if (ads) ads->Advance(1.0 / 60);
     }
   }
+  platform::LocalAdService* ads = nullptr;
   void JumpClock(double seconds) override { clock_->AdvanceSeconds(seconds); }
   int64_t frames() const override { return frames_; }
 
@@ -35,7 +39,12 @@ class EconomyDriver : public app::FrameDriver {
 
 class EconomyCommandsTest : public EconomyTest {
  protected:
+  // The headless run's ad service: ready at once, each ad over at the next frame.
   void Boot() {
+    auto ads = std::make_unique<platform::LocalAdService>(
+        platform::LocalAdSettings{.coolDownSeconds = 0.0, .countdownSeconds = 0.0});
+    driver.ads = ads.get();
+    engine::AdService::Install(std::move(ads));
     EconomyTest::Boot();
     app::RegisterCoreCommands(console);
     app::RegisterStateCommand(console);
@@ -102,21 +111,24 @@ TEST_F(EconomyCommandsTest, EachControlAnswersThroughItsAction) {
       {"addcash 16000", "ok cash=16000"},
       {"unlock 2", "ok paid=8000 state=WaitCutDown level=0"},
       {"skip 2 diamond", "refused: Not much diamonds"},
-      {"skip 2 ad", "ok paid=0 state=CompleteCutDown level=0"},
+      {"skip 2 ad", "ok ad=SkipTime shown"},
+      {"unlock 2", "error: floor 2 is being built: skip the build or wait for it"},
+      {"frames 1", "ok frame=1"},
       {"unlock 2", "ok paid=8000 state=Unlock level=1"},
       {"addcash 1e9", "ok cash=1000000000"},
       {"unlock 3", "ok paid=80000 state=WaitCutDown level=0"},
       {"adddiamond 20", "ok diamond=20"},
-      {"advance 1", "ok frame=60"},
+      {"advance 1", "ok frame=61"},
       {"skip 3 diamond", "ok paid=15 state=CompleteCutDown level=0"},
       {"unlock 3", "ok paid=80000 state=Unlock level=1"},
       // The wall clock builds while no frame runs; the next frame sees the build done.
       {"unlock 4", "ok paid=800000 state=WaitCutDown level=0"},
       {"clock +300", "ok"},
-      {"frames 61", "ok frame=121"},
+      {"frames 61", "ok frame=122"},
       {"unlock 4", "ok paid=800000 state=Unlock level=1"},
       {"reset 1", "error: floor 1 offers no reset (level 2, 0 of 1 resets)"},
-      {"research 12 free", "ok level=1"},
+      {"research 12 free", "ok ad=UpgradeResearch shown"},
+      {"frames 1", "ok frame=123"},
       {"research 12", "refused: not enough stars for 36"},
       {"addstar 40", "ok star=40"},
       {"research 12", "ok paid=36 level=2"},

@@ -31,6 +31,7 @@ arm 1
 arm 1
 unlock 2
 skip 2 ad
+frames 1
 unlock 2
 newfloor-ok
 unlock 3
@@ -64,10 +65,10 @@ class RoundTripTest : public testing::Test {
 
   // What a save holds: all but the frame count and the clock, and the scene's
   // moving parts (the belt's products, the worker, the trucks and the camera),
-  // which start afresh on every start, as does the toast line.
+  // which start afresh on every start, as do the toast line and the ad service.
   static Json Saved(Json state) {
-    for (const char* key :
-         {"frame", "clock", "products", "processCounts", "camera", "worker", "trucks", "boxes", "toasts"})
+    for (const char* key : {"frame", "clock", "products", "processCounts", "camera", "worker", "trucks",
+                            "boxes", "toasts", "ads"})
       state.erase(key);
     return state;
   }

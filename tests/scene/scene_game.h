@@ -52,6 +52,7 @@ class SceneGame : public GameTest {
     options.assetsDir = BW_ASSETS_DIR;
     options.hasSeed = true;
     options.seed = 7;
+    options.headless = true;
     ASSERT_TRUE(app::BootGame(options));
     driver_ = std::make_unique<Driver>(*runner_);
     console_ = std::make_unique<app::Console>(out_, *driver_);
@@ -77,6 +78,8 @@ class SceneGame : public GameTest {
     return out_.str();
   }
   nlohmann::json State() { return nlohmann::json::parse(Run("state")); }
+  // For a test that needs more of the console's commands.
+  app::Console& console() { return *console_; }
   // Opens floor 1 of factory 1 and confirms its announcement, as a new player does.
   void OpenFirstFloor() {
     ASSERT_EQ(Run("unlock 1").rfind("ok", 0), 0u);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/ads/ad_service.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/camera/screen.h"
@@ -36,6 +37,7 @@ void ResetEngine() {
   Clock::Install(std::make_unique<SystemClock>());
   PrefStore::Install(std::make_unique<MemoryPrefStore>());
   AudioBackend::Install(std::make_unique<RecordingAudioBackend>());
+  AdService::Install(nullptr);
   Random::Seed(0);
   RenderSettings::ResetCurrent();
   Resources::ResetRoot();

@@ -24,6 +24,7 @@
 #include "scene/fx_mgr.h"
 #include "scene/scene_hooks.h"
 #include "scene/worker_mgr.h"
+#include "services/services_hooks.h"
 #include "support/engine_reset.h"
 #include "ui/toast_window.h"
 #include "ui/window_mgr.h"
@@ -56,6 +57,7 @@ void ResetGame() {
   GameStateMgr::Instance().Clear();
   EconomyHooks::Clear();
   SceneHooks::Clear();
+  ServicesHooks::Clear();
   RefDataHooks::Clear();
   CoreHooks::Clear();
   NewFloorQueue::Instance().Clear();

@@ -8,6 +8,7 @@
 #include "app/start_up_steps.h"
 #include "core/send.h"
 #include "core/start_up.h"
+#include "engine/ads/ad_service.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/pref_store.h"
@@ -15,6 +16,7 @@
 #include "engine/resources/resources.h"
 #include "engine/time/clock.h"
 #include "refdata/ref_data_mgr.h"
+#include "watched_ad_service.h"
 
 namespace bw::balance {
 
@@ -31,6 +33,7 @@ engine::ManualClock* BootModel(const std::filesystem::path& assetsDir, uint64_t 
   engine::ManualClock* manual = clock.get();
   engine::Clock::Install(std::move(clock));
   engine::Random::Seed(seed);
+  engine::AdService::Install(std::make_unique<WatchedAdService>());
 
   engine::Resources::SetRoot(assetsDir);
   RefDataMgr::Instance().Init();

@@ -169,8 +169,8 @@ TEST_P(TenMinutesOfEveryFloor, PayTheIncomeTheGameShows) {
   ASSERT_EQ(Run("addstar 1e9").rfind("ok", 0), 0u);
   for (int32_t id = 2; id <= 10; ++id) {
     std::string floor = std::to_string(id);
-    for (std::string line :
-         {"unlock " + floor, "skip " + floor + " ad", "unlock " + floor, std::string("newfloor-ok")})
+    for (std::string line : {"unlock " + floor, "skip " + floor + " ad", std::string("frames 1"),
+                             "unlock " + floor, std::string("newfloor-ok")})
       ASSERT_EQ(Run(line).rfind("ok", 0), 0u) << line;
   }
   for (int32_t index = 1; index <= 10; ++index) {

@@ -52,8 +52,8 @@ class FactoryPicture : public SceneGame {
     Run("addcash 1e20");
     for (int floor = 2; floor <= 10; ++floor) {
       std::string id = std::to_string(floor);
-      for (const std::string& line :
-           {"unlock " + id, "skip " + id + " ad", "unlock " + id, std::string("newfloor-ok")})
+      for (const std::string& line : {"unlock " + id, "skip " + id + " ad", std::string("frames 1"),
+                                      "unlock " + id, std::string("newfloor-ok")})
         ASSERT_EQ(Run(line).rfind("ok", 0), 0u) << line;
     }
     const int levels[10] = {25, 3, 8, 12, 16, 5, 20, 1, 10, 6};

@@ -1,0 +1,81 @@
+// The ad service each run installs: `--ads` on the command line, and the
+// simulator's timing for a window or a headless run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/local_ads_setup.h"
+#include "app/options.h"
+#include "engine/scene/scene.h"
+#include "services/my_ad_manager.h"
+#include "support/engine_reset.h"
+
+namespace bw::test {
+namespace {
+
+std::optional<app::Options> Parse(std::vector<std::string> args, std::string& error) {
+  args.insert(args.begin(), "beltworks");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  return app::ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+TEST(LocalAdsOption, AdsAreOnUnlessTheCommandLineSaysOff) {
+  const struct {
+    std::vector<std::string> args;
+    bool ok, off;
+    const char* error;
+  } cases[] = {
+      {{}, true, false, ""},
+      {{"--ads", "on"}, true, false, ""},
+      {{"--ads", "off"}, true, true, ""},
+      {{"--ads", "maybe"}, false, false, "--ads needs on or off, got \"maybe\""},
+      {{"--ads"}, false, false, "--ads needs a value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "no option" : c.args.back());
+    std::string error;
+    std::optional<app::Options> options = Parse(c.args, error);
+    ASSERT_EQ(options.has_value(), c.ok);
+    if (c.ok) {
+      EXPECT_EQ(options->adsOff, c.off);
+    }
+    EXPECT_EQ(error, c.error);
+  }
+  EXPECT_NE(std::string(app::UsageText()).find("--ads on|off"), std::string::npos);
+}
+
+class LocalAdsSetup : public ::testing::Test {
+ protected:
+  void TearDown() override { ResetEngine(); }
+  static bool ReadyAfter(int frames) {
+    for (int i = 0; i < frames; ++i) engine::Scene::Current().RunFrame(1.0f / 60);
+    return MyAdManager::IsRewardADReady();
+  }
+};
+
+TEST_F(LocalAdsSetup, AWindowWaitsForItsFirstAdHeadlessRunsDoNotAndOffMeansNever) {
+  const struct {
+    const char* name;
+    bool headless, off;
+    bool readyAtOnce, readyAfterTenSeconds;
+  } cases[] = {
+      {"window", false, false, false, true},
+      {"headless", true, false, true, true},
+      {"window, --ads off", false, true, false, false},
+      {"headless, --ads off", true, true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app::Options options;
+    options.headless = c.headless;
+    options.adsOff = c.off;
+    app::InstallLocalAds(options);
+    EXPECT_EQ(MyAdManager::IsRewardADReady(), c.readyAtOnce);
+    EXPECT_EQ(ReadyAfter(600), c.readyAfterTenSeconds);
+  }
+}
+
+}  // namespace
+}  // namespace bw::test
