@@ -45,6 +45,24 @@ function(bw_library)
   bw_apply_flags(${ARG_NAME})
 endfunction()
 
+# The flags of every test target and of the header they share precompiled; gcc
+# refuses a precompiled header built with other flags or other macros it tests.
+function(bw_apply_test_flags target)
+  bw_apply_flags(${target})
+  # SDL's pkg-config flags define it (glibc ignores it), so every test target does.
+  target_compile_definitions(${target} PRIVATE _REENTRANT)
+endfunction()
+
+# The gtest and gmock headers, precompiled once for every test target.
+function(bw_test_pch)
+  set(source ${CMAKE_BINARY_DIR}/bw_test_pch.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Owns the tests' precompiled header.\n")
+  add_library(bw_test_pch OBJECT ${source})
+  target_link_libraries(bw_test_pch PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(bw_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  bw_apply_test_flags(bw_test_pch)
+endfunction()
+
 # bw_test(NAME target DEPS targets... [LABELS labels...])
 # Takes every .cpp of the current folder; each test case runs in its own process.
 function(bw_test)
@@ -57,10 +75,10 @@ function(bw_test)
   add_executable(${ARG_NAME} ${sources})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
-  target_precompile_headers(${ARG_NAME} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  target_precompile_headers(${ARG_NAME} REUSE_FROM bw_test_pch)
   target_compile_definitions(${ARG_NAME} PRIVATE BW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                  BW_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
-  bw_apply_flags(${ARG_NAME})
+  bw_apply_test_flags(${ARG_NAME})
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
   endif()
