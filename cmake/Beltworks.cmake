@@ -77,7 +77,8 @@ function(bw_test)
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_precompile_headers(${ARG_NAME} REUSE_FROM bw_test_pch)
   target_compile_definitions(${ARG_NAME} PRIVATE BW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                                                 BW_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+                                                 BW_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
+                                                 BW_GENERATED_ASSETS_DIR="${BW_GENERATED_ASSETS_DIR}")
   bw_apply_test_flags(${ARG_NAME})
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
