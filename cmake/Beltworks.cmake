@@ -7,12 +7,20 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
   # -O2 and above (GCC bugs 105651, 105329 and 106199); the sanitized run checks bounds.
   list(APPEND BW_WARNINGS -Wno-restrict -Wno-array-bounds -Wno-stringop-overread)
 endif()
+# The game's and the tools' code also spells out every conversion that may change
+# a value (float to int, narrowing); tests and benchmarks write their data freely.
+set(BW_CODE_WARNINGS -Wconversion)
 # Fused multiply-adds change single-precision results the economy relies on.
 set(BW_FP_FLAGS -ffp-contract=off)
 set(BW_SANITIZE_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
 function(bw_apply_flags target)
   target_compile_options(${target} PRIVATE ${BW_WARNINGS} ${BW_FP_FLAGS})
+  get_target_property(dir ${target} SOURCE_DIR)
+  file(RELATIVE_PATH dir ${CMAKE_SOURCE_DIR} ${dir})
+  if(dir MATCHES "^(src|tools)/")
+    target_compile_options(${target} PRIVATE ${BW_CODE_WARNINGS})
+  endif()
   if(BW_SANITIZE)
     target_compile_options(${target} PRIVATE ${BW_SANITIZE_FLAGS})
     target_link_options(${target} PRIVATE ${BW_SANITIZE_FLAGS})

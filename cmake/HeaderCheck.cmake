@@ -23,4 +23,5 @@ function(bw_header_check)
   # The window's library reaches every module, and with them SDL's and JSON's include folders.
   target_link_libraries(bw_header_check PRIVATE bw_app_window)
   bw_apply_flags(bw_header_check)
+  target_compile_options(bw_header_check PRIVATE ${BW_CODE_WARNINGS})
 endfunction()
