@@ -2,7 +2,7 @@
 # translation unit, so a header that leans on what its includers included before
 # it fails the build. A header whose own .cpp includes it first (the formatter
 # keeps it there) is checked by that .cpp; each other one gets a unit of its own
-# that includes nothing else, a quarter of the cost of one unit per header.
+# that includes nothing else: a fifth of the CPU of one unit per header.
 function(bw_header_check)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h)
   set(units)
