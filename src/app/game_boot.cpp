@@ -37,7 +37,7 @@ bool StartGame(const Options& options) {
       Debug::LogError("--assets: no such folder " + options.assetsDir);
       return false;
     }
-    engine::Resources::SetRoots({options.assetsDir, engine::Resources::GeneratedRoot()});
+    engine::Resources::SetRoot(options.assetsDir);
   }
 
   uint64_t seed = options.hasSeed

@@ -44,7 +44,7 @@ struct TypeEntry {
 };
 
 struct State {
-  std::optional<std::vector<fs::path>> roots;
+  std::optional<fs::path> root;
   std::unordered_map<std::type_index, TypeEntry> types;
 };
 
@@ -66,30 +66,26 @@ State& GetState() {
 
 }  // namespace
 
-const std::vector<fs::path>& Resources::Roots() {
+const fs::path& Resources::GeneratedRoot() {
+  static const fs::path root = BesideExecutable("assets-generated").value_or(BW_RESOURCES_GENERATED_DIR);
+  return root;
+}
+
+const fs::path& Resources::Root() {
   State& s = GetState();
-  if (!s.roots) s.roots = std::vector<fs::path>{DefaultRoot(), GeneratedRoot()};
-  return *s.roots;
+  if (!s.root) s.root = DefaultRoot();
+  return *s.root;
 }
 
-const fs::path& Resources::Root() { return Roots().front(); }
-
-void Resources::SetRoot(fs::path root) { SetRoots({std::move(root)}); }
-
-void Resources::SetRoots(std::vector<fs::path> roots) {
-  GetState().roots = std::move(roots);
+void Resources::SetRoot(fs::path root) {
+  GetState().root = std::move(root);
   ClearCache();
-}
-
-fs::path Resources::GeneratedRoot() {
-  if (std::optional<fs::path> beside = BesideExecutable("assets-generated")) return *beside;
-  return BW_RESOURCES_GENERATED_DIR;
 }
 
 std::optional<fs::path> Resources::Resolve(std::string_view path,
                                            std::initializer_list<std::string_view> extensions) {
-  for (const fs::path& root : Roots()) {
-    const fs::path base = root / fs::path(path);
+  for (const fs::path* root : {&Root(), &GeneratedRoot()}) {
+    const fs::path base = *root / fs::path(path);
     for (std::string_view ext : extensions) {
       fs::path candidate = base;
       candidate += ext;

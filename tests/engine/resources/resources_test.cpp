@@ -32,29 +32,6 @@ TEST(ResourcesTest, DefaultRootIsTheSourceTreeAssetsWhenNoneBesideTheExecutable)
   EXPECT_EQ(Resources::Root(), std::filesystem::path(BW_ASSETS_DIR));
 }
 
-TEST(ResourcesTest, DefaultRootsAreTheSourceTreeAssetsThenTheBuildsGeneratedContent) {
-  EXPECT_EQ(Resources::Roots(), (std::vector<std::filesystem::path>{BW_ASSETS_DIR, BW_GENERATED_ASSETS_DIR}));
-  EXPECT_EQ(Resources::GeneratedRoot(), std::filesystem::path(BW_GENERATED_ASSETS_DIR));
-}
-
-TEST(ResourcesTest, APathIsReadFromTheFirstRootThatHoldsIt) {
-  TempResourceRoot handWritten;
-  TempResourceRoot generated;
-  handWritten.Write("Prefab/Props/Box.json", "hand");
-  generated.Write("Prefab/Props/Box.json", "generated");
-  generated.Write("Prefab/Props/Ball.json", "generated");
-  generated.Write("refdata/map.json", "generated");
-  handWritten.Write("refdata/map.txt", "hand");
-  Resources::SetRoots({handWritten.dir(), generated.dir()});
-
-  EXPECT_EQ(Resources::LoadText("Prefab/Props/Box"), "hand");
-  EXPECT_EQ(Resources::LoadText("Prefab/Props/Ball"), "generated");
-  EXPECT_EQ(Resources::Resolve("Prefab/Props/Ball", {".json"}), generated.dir() / "Prefab/Props/Ball.json");
-  // The roots come before the extensions: the hand-written table wins over a generated .json.
-  EXPECT_EQ(Resources::LoadText("refdata/map"), "hand");
-  EXPECT_EQ(Resources::LoadText("Prefab/Props/Missing"), std::nullopt);
-}
-
 TEST(ResourcesTest, LoadTextTriesTxtThenJsonThenTheExactName) {
   struct Case {
     std::vector<std::pair<std::string, std::string>> files;
