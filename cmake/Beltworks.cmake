@@ -7,12 +7,20 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
   # -O2 and above (GCC bugs 105651, 105329 and 106199); the sanitized run checks bounds.
   list(APPEND BW_WARNINGS -Wno-restrict -Wno-array-bounds -Wno-stringop-overread)
 endif()
+# The game's and the tools' code also spells out every conversion that may change
+# a value (float to int, narrowing); tests and benchmarks write their data freely.
+set(BW_CODE_WARNINGS -Wconversion)
 # Fused multiply-adds change single-precision results the economy relies on.
 set(BW_FP_FLAGS -ffp-contract=off)
 set(BW_SANITIZE_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
 function(bw_apply_flags target)
   target_compile_options(${target} PRIVATE ${BW_WARNINGS} ${BW_FP_FLAGS})
+  get_target_property(dir ${target} SOURCE_DIR)
+  file(RELATIVE_PATH dir ${CMAKE_SOURCE_DIR} ${dir})
+  if(dir MATCHES "^(src|tools)/")
+    target_compile_options(${target} PRIVATE ${BW_CODE_WARNINGS})
+  endif()
   if(BW_SANITIZE)
     target_compile_options(${target} PRIVATE ${BW_SANITIZE_FLAGS})
     target_link_options(${target} PRIVATE ${BW_SANITIZE_FLAGS})
@@ -45,6 +53,24 @@ function(bw_library)
   bw_apply_flags(${ARG_NAME})
 endfunction()
 
+# The flags of every test target and of the header they share precompiled; gcc
+# refuses a precompiled header built with other flags or other macros it tests.
+function(bw_apply_test_flags target)
+  bw_apply_flags(${target})
+  # SDL's pkg-config flags define it (glibc ignores it), so every test target does.
+  target_compile_definitions(${target} PRIVATE _REENTRANT)
+endfunction()
+
+# The gtest and gmock headers, precompiled once for every test target.
+function(bw_test_pch)
+  set(source ${CMAKE_BINARY_DIR}/bw_test_pch.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Owns the tests' precompiled header.\n")
+  add_library(bw_test_pch OBJECT ${source})
+  target_link_libraries(bw_test_pch PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(bw_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  bw_apply_test_flags(bw_test_pch)
+endfunction()
+
 # bw_test(NAME target DEPS targets... [LABELS labels...])
 # Takes every .cpp of the current folder; each test case runs in its own process,
 # and the whole binary once more in one process.
@@ -58,10 +84,11 @@ function(bw_test)
   add_executable(${ARG_NAME} ${sources})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
-  target_precompile_headers(${ARG_NAME} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  target_precompile_headers(${ARG_NAME} REUSE_FROM bw_test_pch)
   target_compile_definitions(${ARG_NAME} PRIVATE BW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                                                 BW_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
-  bw_apply_flags(${ARG_NAME})
+                                                 BW_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
+                                                 BW_GENERATED_ASSETS_DIR="${BW_GENERATED_ASSETS_DIR}")
+  bw_apply_test_flags(${ARG_NAME})
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
   endif()

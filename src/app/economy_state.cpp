@@ -1,5 +1,6 @@
 #include "app/economy_state.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "economy/boost_mgr.h"

@@ -9,8 +9,8 @@ namespace bw::app {
 const char* UsageText() {
   return "Usage: beltworks [options]\n"
          "  --data-dir DIR      where the save (prefs.sqlite) lives; default: per-user data dir\n"
-         "  --assets DIR        resource root (default: assets/ next to the executable or in the source "
-         "tree)\n"
+         "  --assets DIR        hand-written resource root (default: assets/ next to the executable or in "
+         "the source tree); the generated content stays the build's\n"
          "  --seed N            seed of the game's random generator\n"
          "  --size WxH          logical screen size (default 450x800 windowed, 750x1334 headless)\n"
          "  --headless          run without a window at fixed 1/60 s steps\n"

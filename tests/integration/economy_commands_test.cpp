@@ -1,6 +1,7 @@
 // The economy's console commands against the model with small tables: each
 // does what its control's handler does, refuses as the control would, and a
 // command naming nothing changes nothing.
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>

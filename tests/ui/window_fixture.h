@@ -60,11 +60,11 @@ class WindowFixture : public GameTest {
  protected:
   void SetUp() override {
     engine::Screen::SetSize(750, 1334);
+    // The panel sprites these templates show are generated: read from the build tree behind the root.
     for (const char* file :
          {"ui/Prefab/UIRoot.json", "ui/Prefab/WindowClose.json", "ui/Prefab/WindowMask.json",
           "ui/Win_ZubMsgTipWindow.json", "ui/Win_MsgTipWindow.json", "ui/Win_LoadingWindow.json",
-          "ui/Anim/MsgTip.json", "Fonts/DejaVuSans.ttf", "Atlas/Common/panel.png", "Atlas/Common/panel.json",
-          "Atlas/Common/panel_shadow.png", "Atlas/Common/panel_shadow.json"}) {
+          "ui/Anim/MsgTip.json", "Fonts/DejaVuSans.ttf"}) {
       std::filesystem::create_directories((root.dir() / file).parent_path());
       std::filesystem::copy_file(std::filesystem::path(BW_ASSETS_DIR) / file, root.dir() / file);
     }

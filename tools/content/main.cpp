@@ -1,7 +1,7 @@
-// beltworks-content ASSETS_DIR: writes the generated factory content below the
-// resource root. Run by the build; files whose text did not change are left as
-// they are, so the content only moves when this generator or the factory table
-// changes.
+// beltworks-content ASSETS_DIR OUT_DIR: writes the factory content generated
+// from the hand-written resource root ASSETS_DIR below OUT_DIR. Run by the build
+// into its own tree; files whose text did not change are left as they are, so
+// the content only moves when this generator or the factory table changes.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -14,8 +14,8 @@
 #include "ui_sprites.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: beltworks-content ASSETS_DIR\n";
+  if (argc != 3) {
+    std::cerr << "usage: beltworks-content ASSETS_DIR OUT_DIR\n";
     return 2;
   }
   std::filesystem::path assets = argv[1];
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   int factoryCount = 0;
   for (const content::Theme& t : themes) factoryCount = std::max(factoryCount, t.index);
 
-  content::Writer writer(assets);
+  content::Writer writer(argv[2]);
   std::vector<std::pair<std::string, content::Json>> templates = content::PropTemplates(factoryCount);
   bool onSplines = content::FactoryTemplates(themes, templates);
   // The generator is the readable source; the templates are kept small for the game to read.

@@ -1,9 +1,11 @@
-// beltworks-tables check DIR: loads every reference table of DIR with the game's parser
-// (its log lines go to standard error), checks the game's invariants and exits with 1
-// when anything is wrong.
+// beltworks-tables check DIR [GENERATED_DIR...]: loads every reference table of DIR with
+// the game's parser (its log lines go to standard error), checks the game's invariants
+// and exits with 1 when anything is wrong. The content the tables name is looked for
+// in the resource root above DIR and in each GENERATED_DIR.
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "loaded_tables.h"
 #include "table_checks.h"
@@ -12,15 +14,16 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: beltworks-tables check DIR\n");
+  std::fprintf(stderr, "usage: beltworks-tables check DIR [GENERATED_DIR...]\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || std::string_view(argv[1]) != "check") return Usage();
+  if (argc < 3 || std::string_view(argv[1]) != "check") return Usage();
   const std::filesystem::path dir = argv[2];
+  const std::vector<std::filesystem::path> generated(argv + 3, argv + argc);
   if (!std::filesystem::is_directory(dir)) {
     std::fprintf(stderr, "beltworks-tables: %s is not a folder\n", dir.string().c_str());
     return 2;
@@ -34,7 +37,7 @@ int main(int argc, char** argv) {
   bw::tables::CheckEconomyTables(tables, report);
   bw::tables::CheckFeatureTables(tables, report);
   bw::tables::CheckLanguageTable(tables, report);
-  bw::tables::CheckContentReferences(dir, report);
+  bw::tables::CheckContentReferences(dir, generated, report);
   std::printf("%s: %d errors, %d warnings\n", dir.string().c_str(), report.errors(), report.warnings());
   return report.errors() == 0 ? 0 : 1;
 }

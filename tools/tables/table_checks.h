@@ -25,9 +25,11 @@ void CheckLanguageTable(const LoadedTables& tables, TableReport& report);
 // Number cells that read as infinity or NaN ("1e40" in a float column), in every table.
 void CheckFiniteNumbers(const LoadedTables& tables, TableReport& report);
 
-// Scene templates and sprites the tables name, in the resource folder above the tables
-// (warnings; folders that do not exist yet are skipped).
-void CheckContentReferences(const std::filesystem::path& tablesDir, TableReport& report);
+// Scene templates and sprites the tables name, in the resource root above the tables
+// or in one of the roots of generated content (warnings; folders that no root has
+// yet are skipped).
+void CheckContentReferences(const std::filesystem::path& tablesDir,
+                            const std::vector<std::filesystem::path>& generatedRoots, TableReport& report);
 
 // The parts of `text` between separators, trimmed; one empty part for an empty text.
 std::vector<std::string_view> SplitList(std::string_view text, char separator);

@@ -19,17 +19,22 @@ bool IsDirectory(const fs::path& p) {
   return fs::is_directory(p, ec);
 }
 
-fs::path DefaultRoot() {
+std::optional<fs::path> BesideExecutable(std::string_view name) {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    fs::path besideExe = exe.parent_path() / "assets";
-    if (IsDirectory(besideExe)) return besideExe;
-  }
+  if (ec) return std::nullopt;
+  fs::path beside = exe.parent_path() / name;
+  if (!IsDirectory(beside)) return std::nullopt;
+  return beside;
+}
+
+fs::path DefaultRoot() {
+  if (std::optional<fs::path> beside = BesideExecutable("assets")) return *beside;
 #ifdef BW_RESOURCES_SOURCE_DIR
   fs::path inSource = fs::path(BW_RESOURCES_SOURCE_DIR) / "assets";
   if (IsDirectory(inSource)) return inSource;
 #endif
+  std::error_code ec;
   return fs::current_path(ec) / "assets";
 }
 
@@ -61,6 +66,11 @@ State& GetState() {
 
 }  // namespace
 
+const fs::path& Resources::GeneratedRoot() {
+  static const fs::path root = BesideExecutable("assets-generated").value_or(BW_RESOURCES_GENERATED_DIR);
+  return root;
+}
+
 const fs::path& Resources::Root() {
   State& s = GetState();
   if (!s.root) s.root = DefaultRoot();
@@ -79,12 +89,14 @@ void Resources::ResetRoot() {
 
 std::optional<fs::path> Resources::Resolve(std::string_view path,
                                            std::initializer_list<std::string_view> extensions) {
-  const fs::path base = Root() / fs::path(path);
-  for (std::string_view ext : extensions) {
-    fs::path candidate = base;
-    candidate += ext;
-    std::error_code ec;
-    if (fs::is_regular_file(candidate, ec)) return candidate;
+  for (const fs::path* root : {&Root(), &GeneratedRoot()}) {
+    const fs::path base = *root / fs::path(path);
+    for (std::string_view ext : extensions) {
+      fs::path candidate = base;
+      candidate += ext;
+      std::error_code ec;
+      if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
   }
   return std::nullopt;
 }

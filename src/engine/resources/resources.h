@@ -21,6 +21,12 @@ class Resources {
   template <typename T>
   using Loader = std::function<std::shared_ptr<const T>(std::string_view path)>;
 
+  // The content the build generates from the hand-written one (templates,
+  // materials, sprites): assets-generated/ beside the executable, else the one in
+  // the build tree this library was built in. A path missing under Root() is
+  // looked up here.
+  static const std::filesystem::path& GeneratedRoot();
+
   // The root every resource path is relative to. Unset, it is assets/ beside the
   // executable, else assets/ in the source tree, else assets/ in the current dir.
   static const std::filesystem::path& Root();
