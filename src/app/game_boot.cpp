@@ -29,6 +29,13 @@ void OpenSave(const Options& options) {
   engine::PrefStore::Install(engine::SqlitePrefStore::Open(dataDir));
 }
 
+void ComposeGame() {
+  RegisterSceneComponents();
+  InstallWindowFramework();
+  InstallHooks();
+  InstallStartUpSteps();
+}
+
 bool StartGame(const Options& options) {
   if (!options.assetsDir.empty()) {
     if (!std::filesystem::is_directory(options.assetsDir)) {
@@ -43,10 +50,7 @@ bool StartGame(const Options& options) {
                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   engine::Random::Seed(seed);
 
-  RegisterSceneComponents();
-  InstallWindowFramework();
-  InstallHooks();
-  InstallStartUpSteps();
+  ComposeGame();
   // The start scene: one object holding the launch component and the crash hook.
   engine::GameObject* launch = engine::GameObject::Create("Launch");
   launch->AddComponent<CrashCallBack>();
