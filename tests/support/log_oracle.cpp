@@ -12,10 +12,15 @@ namespace bw::test {
 
 namespace {
 
+struct Declaration {
+  std::string part;
+  bool required;  // ExpectError: some line must match
+};
+
 struct OracleState {
   bool inTest = false;
   std::vector<std::string> errors;
-  std::vector<std::string> declared;
+  std::vector<Declaration> declared;
 };
 
 OracleState& State() {
@@ -28,7 +33,7 @@ void Watch(const engine::LogEntry& entry) {
   if (entry.level == engine::LogLevel::Error && State().inTest) State().errors.push_back(entry.text);
 }
 
-bool Covers(const std::string& part, const std::string& line) { return line.find(part) != std::string::npos; }
+bool Covers(const Declaration& d, const std::string& line) { return line.find(d.part) != std::string::npos; }
 
 // Ends before the result printer's OnTestEnd (end events run in reverse order of
 // appending), so its failures belong to the test that is still current.
@@ -44,12 +49,13 @@ class LogOracle : public ::testing::EmptyTestEventListener {
     s.inTest = false;
     std::string undeclared;
     for (const std::string& line : s.errors)
-      if (std::ranges::none_of(s.declared, [&](const std::string& p) { return Covers(p, line); }))
+      if (std::ranges::none_of(s.declared, [&](const Declaration& d) { return Covers(d, line); }))
         undeclared += "\n  " + line;
     std::string unlogged;
-    for (const std::string& part : s.declared)
-      if (std::ranges::none_of(s.errors, [&](const std::string& l) { return Covers(part, l); }))
-        unlogged += "\n  " + part;
+    for (const Declaration& d : s.declared)
+      if (d.required &&
+          std::ranges::none_of(s.errors, [&](const std::string& line) { return Covers(d, line); }))
+        unlogged += "\n  " + d.part;
     if (!undeclared.empty())
       ADD_FAILURE_AT(info.file(), info.line())
           << "logged errors it did not declare (test::ExpectError):" << undeclared;
@@ -58,16 +64,19 @@ class LogOracle : public ::testing::EmptyTestEventListener {
   }
 };
 
-}  // namespace
-
-void ExpectError(std::string_view part) {
+void Declare(std::string_view part, bool required) {
   OracleState& s = State();
   if (!s.inTest || part.empty()) {
-    ADD_FAILURE() << "ExpectError needs a running test and a non-empty part of the line";
+    ADD_FAILURE() << "an error declaration needs a running test and a non-empty part of the line";
     return;
   }
-  s.declared.emplace_back(part);
+  s.declared.push_back({std::string(part), required});
 }
+
+}  // namespace
+
+void ExpectError(std::string_view part) { Declare(part, true); }
+void AllowErrors(std::string_view part) { Declare(part, false); }
 
 void InstallLogOracle() {
   ::testing::UnitTest::GetInstance()->listeners().Append(new LogOracle());
