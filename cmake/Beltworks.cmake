@@ -82,7 +82,7 @@ function(bw_test)
     return()
   endif()
   add_executable(${ARG_NAME} ${sources})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} bw_test_main GTest::gtest GTest::gmock Threads::Threads)
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_precompile_headers(${ARG_NAME} REUSE_FROM bw_test_pch)
   target_compile_definitions(${ARG_NAME} PRIVATE BW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

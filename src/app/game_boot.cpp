@@ -30,6 +30,13 @@ void OpenSave(const Options& options) {
   engine::PrefStore::Install(engine::SqlitePrefStore::Open(dataDir));
 }
 
+void ComposeGame() {
+  RegisterSceneComponents();
+  InstallWindowFramework();
+  InstallHooks();
+  InstallStartUpSteps();
+}
+
 bool StartGame(const Options& options) {
   if (!options.assetsDir.empty()) {
     if (!std::filesystem::is_directory(options.assetsDir)) {
@@ -44,11 +51,8 @@ bool StartGame(const Options& options) {
                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   engine::Random::Seed(seed);
 
-  RegisterSceneComponents();
-  InstallWindowFramework();
-  InstallHooks();
+  ComposeGame();
   InstallLocalAds(options);
-  InstallStartUpSteps();
   // The start scene: one object holding the launch component and the crash hook.
   engine::GameObject* launch = engine::GameObject::Create("Launch");
   launch->AddComponent<CrashCallBack>();

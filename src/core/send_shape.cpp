@@ -161,8 +161,9 @@ constexpr SendShape kShapes[] = {
     {SendType::HidePortal, ""},
     // BottomPanelProxy → FactoryViewMgr
     {SendType::PreFactory, ""},
-    // NewFloorQueue when a new floor is confirmed → FactoryMgr, FactoryViewMgr (position, state, factory id)
-    {SendType::UnlockFloorSuccess, "int, FloorState, int"},
+    // NewFloorQueue when a new floor is confirmed → FactoryMgr, FactoryViewMgr (position, state, factory
+    // id; without the id, the factory on screen)
+    {SendType::UnlockFloorSuccess, "int, FloorState, int | int, FloorState"},
     // FloorUI, RoboticUI, MainWindow → FactoryViewMgr
     {SendType::CloseUpgradeUI, ""},
     // FloorInfo → FactoryViewMgr
@@ -179,8 +180,8 @@ constexpr SendShape kShapes[] = {
     {SendType::TryResetWorld, ""},
     // BoxLineView, FloorView, ProductView → FxMgr
     {SendType::FlyText, "double, Vector3, CurrencyType"},
-    // nothing sends it yet → FxMgr
-    {SendType::FxPlay, ""},
+    // nothing sends it yet → FxMgr (effect kind, place)
+    {SendType::FxPlay, "int, Vector3"},
     // ProductView → FxMgr
     {SendType::AddAttack, "Vector3"},
     // MainWindow on a tap → FactoryViewMgr

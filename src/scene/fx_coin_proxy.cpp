@@ -16,7 +16,7 @@ void FxCoinProxy::Load(const engine::TemplateFields& fields) { speed = fields.Ge
 void FxCoinProxy::SetData(const std::string& iconStr) {
   imgCoin = Util::GetChildControl<engine::Image>(&gameObject(), "imgIcon");
   if (imgCoin)
-    if (auto sprite = LocalAssetMgr::Load_UISprite("UI", iconStr)) imgCoin->SetSprite(sprite);
+    if (auto sprite = LocalAssetMgr::Load_UISprite("Icons", iconStr)) imgCoin->SetSprite(sprite);
   canCollect = false;
   gameObject().SetActive(true);
 }

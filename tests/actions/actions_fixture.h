@@ -1,6 +1,6 @@
 // The economy with small tables, for pressing the player's controls: helpers
-// that bring the model to where a control acts, an oracle for "changes
-// nothing", and a check that no test logs an error it did not expect.
+// that bring the model to where a control acts and an oracle for "changes
+// nothing".
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,16 +32,6 @@ class ActionsTest : public EconomyTest {
   using EconomyTest::Factory;
   using EconomyTest::Floor;
   using EconomyTest::RunFrames;
-
-  void SetUp() override {
-    EconomyTest::SetUp();
-    engine::Debug::ClearEntries();
-  }
-  void TearDown() override {
-    for (const engine::LogEntry& entry : engine::Debug::Entries())
-      if (entry.level == engine::LogLevel::Error) ADD_FAILURE() << "unexpected error log: " << entry.text;
-    EconomyTest::TearDown();
-  }
 
   // A new player past the tutorial with factory 1's first floor open and counted.
   void BootPastTutorial() {

@@ -1,5 +1,6 @@
 #include "core/bus/bus_spy.h"
 #include "economy/economy_fixture.h"
+#include "support/log_oracle.h"
 
 namespace bw::test {
 namespace {
@@ -40,7 +41,10 @@ TEST_F(EconomyTest, PackedProductsCountForTheirLevelAndFactoryUpToTheGoal) {
   EXPECT_EQ(Achievement(102).CurValue(), 10);
   EXPECT_EQ(Only(spy, SendType::AchievementCanComplete).size(), 2u);
   Pack(1, 1, 9);  // a factory without achievements
+  // A wrongly typed amount is logged by the send and by the handler, which counts nothing.
   Send::SendMsg(SendType::AddAchievement, {AchievementType::Product, 1.0, int32_t{1}, int32_t{1}});
+  test::ExpectError("Send: AddAchievement carries (AchievementType, double, int, int), declared");
+  test::ExpectError("AchievementMgr.OnAddAchievement: payload argument 1 is double, expected int");
   EXPECT_EQ(Achievement(101).CurValue(), 5);
   EXPECT_EQ(AchievementMgr::Instance().GetCanCompleteCount(), 2);
   // The badge counts only the current factory.
@@ -90,7 +94,7 @@ TEST_F(EconomyTest, AchievementProgressIsSavedOnSaveGameAndReloaded) {
   EXPECT_EQ(AchievementMgr::Instance().GetProfit(2), 3.0f);  // a collected row counts from the start
   EXPECT_EQ(Achievement(103).State(), AchievementState::Skip);
   EXPECT_EQ(Achievement(101).State(), AchievementState::Doing);
-  EXPECT_TRUE(engine::Debug::Contains(engine::LogLevel::Error, "AchievementState_101"));
+  test::ExpectError("AchievementState_101");
   Pack(3, 2, 1);
   EXPECT_EQ(Achievement(103).CurValue(), 0);  // skipped rows do not progress
   EXPECT_EQ(Achievement(102).CurValue(), 2);

@@ -1,5 +1,6 @@
 #include "core/bus/bus_spy.h"
 #include "economy/economy_fixture.h"
+#include "support/log_oracle.h"
 
 namespace bw::test {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(EconomyTest, SecondPurchaseExtendsInsteadOfStacking) {
 TEST_F(EconomyTest, UsingAnEmptyBackpackStartsNothing) {
   Boot();
   BoostMgr::Instance().GetInfo(2)->Use(1);
-  EXPECT_TRUE(engine::Debug::Contains(engine::LogLevel::Error, "Not much boost_2"));
+  test::ExpectError("Not much boost_2");
   EXPECT_FALSE(BoostMgr::Instance().GetTimer(BoostType::Boost_x5)->inUse);
 }
 

@@ -1,6 +1,7 @@
 #include "core/bus/bus_spy.h"
 #include "economy/economy_fixture.h"
 #include "engine/random/random.h"
+#include "support/log_oracle.h"
 
 namespace bw::test {
 namespace {
@@ -107,7 +108,8 @@ TEST_F(EconomyTest, UnknownSkillKeysAreSkipped) {
       "1\tA\t1,9,x\t10\t10\ti\td\t1\tb\n";
   Boot();
   EXPECT_EQ(Ceo(1).skillList.size(), 1u);
-  EXPECT_TRUE(engine::Debug::Contains(engine::LogLevel::Error, "error RefCEOSkill key:9"));
+  test::ExpectError("error RefCEOSkill key:9");
+  test::ExpectError("CEO skill key is not a number: x");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/bus/bus_spy.h"
 #include "economy/economy_fixture.h"
 #include "refdata/mission_type.h"
+#include "support/log_oracle.h"
 
 namespace bw::test {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(EconomyTest, SavedAmountsLoadAndBadTextReadsZero) {
   Boot();
   EXPECT_EQ(Currency().Gold(), 1234);
   EXPECT_EQ(Currency().Diamond(), 0);
-  EXPECT_TRUE(engine::Debug::Contains(engine::LogLevel::Error, "lots Error:"));
+  test::ExpectError("lots Error:");
   EXPECT_EQ(Currency().Star(), 7);
   EXPECT_EQ(GradeMgr::Instance().m_maxExp, 400);
 }

@@ -3,6 +3,7 @@
 #include "economy/new_floor_queue.h"
 #include "engine/scene/time.h"
 #include "refdata/mission_type.h"
+#include "support/log_oracle.h"
 
 namespace bw::test {
 namespace {
@@ -17,7 +18,7 @@ TEST_F(EconomyTest, FloorsGroupByFactoryInTableOrder) {
   EXPECT_EQ(Floor(20).Index, 10);
   EXPECT_EQ(Floor(20).Mul, 20);
   EXPECT_EQ(FactoryMgr::Instance().GetFactoryInfoFromID(9), nullptr);
-  EXPECT_TRUE(engine::Debug::Contains(engine::LogLevel::Error, "FactoryInfo is null: 9"));
+  test::ExpectError("FactoryInfo is null: 9");
 }
 
 TEST_F(EconomyTest, AddCoinMultipliesByTheRunningBoosts) {
@@ -33,6 +34,8 @@ TEST_F(EconomyTest, AddCoinMultipliesByTheRunningBoosts) {
   Send::SendMsg(SendType::AddCoin, {int32_t{2}, 0.5});
   EXPECT_EQ(Factory(2).Coin(), 4);
   Send::SendMsg(SendType::AddCoin, {int32_t{1}, int32_t{5}});
+  test::ExpectError("Send: AddCoin carries (int, int), declared (int, double)");
+  test::ExpectError("FactoryMgr.OnAddCoin: payload argument 1 is int, expected double");
   EXPECT_EQ(Factory(1).Coin(), 700);
   EXPECT_EQ(Only(spy, SendType::FactoryCoinChange).size(), 1u);
 }

@@ -380,7 +380,8 @@ TEST_F(EconomyTest, CeoAndArmChangesRecomputeTheIncomeSums) {
 TEST_F(EconomyTest, BuildTimesFollowTheFloorAndFactorTimeSkills) {
   engine::PrefStore::Current().SetInt("CEOLv_2", 1);
   tables_["ceoskill"] =
-      "s\nIndex\tCEOSkillType\tDesc\tAdd\n1\tProfits\tp\t0.1\n2\tFloorTime\tf\t-0.5\n3\tFactorTime\tf\t-1\n";
+      "s\nIndex\tCEOSkillType\tDesc\tAdd\n1\tProfits\tp\t0.1\n2\tFloorTime\tf\t-0.5\n3\tFactorTime\tf\t-1\n"
+      "4\tProfits\tp\t0\n";
   Boot();
   EXPECT_FLOAT_EQ(Floor(2).TotalUnlockTime, 1.5f);
   // A skill can take a first floor's build time to zero.

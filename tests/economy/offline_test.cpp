@@ -47,7 +47,10 @@ TEST_F(OfflineTest, AwayTimeIsCappedAtFiveMinutesAndOpensTheWindowFromThere) {
 }
 
 TEST_F(OfflineTest, AwayTimeSkillOfTenMinutesRaisesTheCapTo900) {
-  tables_["ceoskill"] = "s\nIndex\tCEOSkillType\tDesc\tAdd\n2\tProfits\tp\t0\n3\tAwayTime\ta {0}\t10\n";
+  // Ada's and Clara's skills 1 and 4 are not held.
+  tables_["ceoskill"] =
+      "s\nIndex\tCEOSkillType\tDesc\tAdd\n1\tProfits\tp\t0\n2\tProfits\tp\t0\n3\tAwayTime\ta {0}\t10\n"
+      "4\tProfits\tp\t0\n";
   engine::PrefStore::Current().SetInt("CEOLv_2", 1);  // Bruno holds skills 2 and 3
   Boot();
   ASSERT_FLOAT_EQ(CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime), 10.0f);
@@ -101,7 +104,9 @@ TEST_F(OfflineTest, BoostRewardPaysEachPeriodAtTheMultipliersStillRunning) {
 }
 
 TEST_F(OfflineTest, ShortAbsencesPayTheBoostAwareShareIntoThePiles) {
-  tables_["ceoskill"] = "s\nIndex\tCEOSkillType\tDesc\tAdd\n2\tAwayProfit\tp\t0.5\n3\tAwayTime\ta\t0\n";
+  tables_["ceoskill"] =
+      "s\nIndex\tCEOSkillType\tDesc\tAdd\n1\tProfits\tp\t0\n2\tAwayProfit\tp\t0.5\n3\tAwayTime\ta\t0\n"
+      "4\tProfits\tp\t0\n";
   engine::PrefStore::Current().SetInt("CEOLv_2", 1);
   Boot();
   EXPECT_FLOAT_EQ(Offline().GetOffTimeRewardMul(), 0.1f * 1.5f);

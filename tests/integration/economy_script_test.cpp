@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/game_process_log.h"
 
 namespace {
 
@@ -92,18 +93,12 @@ std::vector<std::string> RunScript(const std::vector<std::string>& commands,
   std::ofstream script(dir / "script.txt");
   for (const std::string& command : commands) script << command << '\n';
   script.close();
-  std::string line = std::string(BW_EXECUTABLE) + " --headless --data-dir " + dir.string() + " --script " +
-                     (dir / "script.txt").string() + " 2>/dev/null";
+  bw::test::ShellRun r = bw::test::RunGame(std::string(BW_EXECUTABLE) + " --headless --data-dir " +
+                                               dir.string() + " --script " + (dir / "script.txt").string(),
+                                           dir / "stderr.txt");
   std::vector<std::string> out;
-  FILE* pipe = popen(line.c_str(), "r");
-  if (!pipe) return out;
-  std::string text;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) text.append(buf, n);
-  pclose(pipe);
-  std::stringstream ss(text);
-  while (std::getline(ss, line)) out.push_back(line);
+  std::stringstream ss(r.out);
+  for (std::string line; std::getline(ss, line);) out.push_back(line);
   return out;
 }
 

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/game_process_log.h"
 #include "support/test_dir.h"
 
 namespace {
@@ -132,6 +133,7 @@ class GameKillTest : public testing::Test {
     std::ofstream(script) << PlayScript(3000);
   }
   void TearDown() override {
+    bw::test::PassOnGameErrors(dir / "err.txt");
     if (!HasFailure()) fs::remove_all(dir);
   }
 

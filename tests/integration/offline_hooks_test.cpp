@@ -6,8 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/install_hooks.h"
-#include "app/start_up_steps.h"
+#include "app/game_boot.h"
 #include "core/bus/bus_spy.h"
 #include "core/launch.h"
 #include "engine/prefs/memory_pref_store.h"
@@ -15,11 +14,23 @@
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 #include "support/game_test.h"
+#include "support/stand_in_windows.h"
 
 namespace bw::test {
 namespace {
 
-using OfflineHooks = GameTest;
+class OfflineHooks : public GameTest {
+ protected:
+  // The game composed as it boots, under a launch object of the test's own (no
+  // crash handler, no save folder): start-up runs at once.
+  static void StartLaunch() {
+    app::ComposeGame();
+    engine::GameObject::Create("Launch")->AddComponent<Launch>();
+  }
+
+ private:
+  StandInWindows windows_;
+};
 
 constexpr int64_t kStart = 1700000000;
 
@@ -51,9 +62,7 @@ TEST_F(OfflineHooks, StartUpResumePauseAndQuitMeasureTheTimeAway) {
   engine::PrefStore::Current().SetString("OfflineDate", std::to_string(kStart - 200));
 
   BusSpy spy;
-  app::InstallHooks();
-  app::InstallStartUpSteps();
-  engine::GameObject::Create("Launch")->AddComponent<Launch>();
+  StartLaunch();
   EXPECT_EQ(OfflineGains(spy), std::vector<int64_t>{200});  // the last run ended 200 s ago
 
   now->AdvanceSeconds(120);
@@ -78,9 +87,7 @@ TEST_F(OfflineHooks, QuittingFromTheBackgroundKeepsThePauseStamp) {
   auto clock = std::make_unique<engine::ManualClock>(kStart * 1000000);
   engine::ManualClock* now = clock.get();
   engine::Clock::Install(std::move(clock));
-  app::InstallHooks();
-  app::InstallStartUpSteps();
-  engine::GameObject::Create("Launch")->AddComponent<Launch>();
+  StartLaunch();
   engine::Application::SetPaused(true);
   now->AdvanceSeconds(90);
   engine::Application::NotifyQuit();

@@ -6,20 +6,19 @@
 #include <fstream>
 #include <string>
 
-#include "support/shell_run.h"
+#include "support/game_process_log.h"
 #include "support/test_dir.h"
 
 namespace {
 
 using RunResult = bw::test::ShellRun;
 
-// The command's standard output; its logs are dropped.
-RunResult RunCommand(const std::string& command) { return bw::test::RunShell(command + " 2>/dev/null"); }
-
 class ProcessTest : public testing::Test {
  protected:
   void SetUp() override { dir = bw::test::FreshTestDir("bw_process_"); }
   void TearDown() override { std::filesystem::remove_all(dir); }
+  // The command's standard output; the game's error lines go to the test's log.
+  RunResult RunCommand(const std::string& command) { return bw::test::RunGame(command, dir / "stderr.txt"); }
   // environment: "NAME=value ..." set for the run alone.
   RunResult Console(const std::string& commands, const std::string& flags = "",
                     const std::string& environment = "") {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/shell_run.h"
+#include "support/game_process_log.h"
 #include "support/test_dir.h"
 
 namespace {
@@ -22,12 +22,13 @@ class RestartTest : public testing::Test {
   void SetUp() override { dir = bw::test::FreshTestDir("bw_restart_"); }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  // One run of the game on the console; its answers, one per line (logs dropped).
+  // One run of the game on the console; its answers, one per line (its error lines go to the log).
   std::vector<std::string> Run(const std::string& commands) {
     std::ofstream(dir / "input.txt") << commands;
     bw::test::ShellRun r =
-        bw::test::RunShell(std::string(BW_EXECUTABLE) + " --headless --console --data-dir " + dir.string() +
-                           " < " + (dir / "input.txt").string() + " 2>/dev/null");
+        bw::test::RunGame(std::string(BW_EXECUTABLE) + " --headless --console --data-dir " + dir.string() +
+                              " < " + (dir / "input.txt").string(),
+                          dir / "stderr.txt");
     EXPECT_EQ(r.exitCode, 0);
     std::vector<std::string> lines;
     std::stringstream ss(r.out);

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "support/shell_run.h"
+#include "support/game_process_log.h"
 #include "support/test_dir.h"
 
 namespace {
@@ -53,8 +53,9 @@ class RoundTripTest : public testing::Test {
   Json Play(const std::string& commands) {
     std::ofstream(dir / "input.txt") << commands;
     bw::test::ShellRun r =
-        bw::test::RunShell(std::string(BW_EXECUTABLE) + " --headless --console --data-dir " +
-                           (dir / "data").string() + " < " + (dir / "input.txt").string() + " 2>/dev/null");
+        bw::test::RunGame(std::string(BW_EXECUTABLE) + " --headless --console --data-dir " +
+                              (dir / "data").string() + " < " + (dir / "input.txt").string(),
+                          dir / "stderr.txt");
     EXPECT_EQ(r.exitCode, 0);
     std::istringstream lines(r.out);
     Json last(nlohmann::json::value_t::discarded);

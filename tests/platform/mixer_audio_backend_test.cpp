@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/log/debug.h"
+#include "support/log_oracle.h"
 
 namespace bw::platform {
 namespace {
@@ -145,6 +146,7 @@ TEST_F(MixerAudioBackendTest, AnOggClipWithDamagedHeadersLogsOneErrorAndPlaysNot
       {"setup header cut short", {good.begin(), good.begin() + 1000}},
       {"garbage after the identification header", garbage},
   };
+  bw::test::ExpectError("Sound damaged cannot be played: not a readable Ogg Vorbis stream");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The engine takes the clip on its first page; the rest is the decoder's to find broken.
@@ -156,7 +158,7 @@ TEST_F(MixerAudioBackendTest, AnOggClipWithDamagedHeadersLogsOneErrorAndPlaysNot
     backend_->PlayOneShot(6, clip, 1.0f);
     EXPECT_EQ(backend_->DecodedSeconds(clip), 0.0);
     EXPECT_EQ(ErrorCount(), 1) << "the clip is reported once, not at every play";
-    EXPECT_TRUE(engine::Debug::Contains(engine::LogLevel::Error, "Sound damaged cannot be played"));
+    bw::test::ExpectError("Sound damaged cannot be played");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/log/debug.h"
@@ -13,13 +14,28 @@
 #include "refdata/language_mgr.h"
 #include "refdata/ref_data_mgr.h"
 #include "refdata/ref_data_test.h"
+#include "support/log_oracle.h"
 
 namespace bw {
 namespace {
 
-using BrokenTableTest = test::RefDataTest;
-
 using engine::Debug;
+
+// Every text the loader may log for a damaged table starts with one of these.
+constexpr std::string_view kLoaderLines[] = {"LoadTable:<",
+                                             "ParseTable fieldCnt null(fieldLine: ",
+                                             "这是一个空行,表:",
+                                             "ParseTable duplicate key",
+                                             "表\"",
+                                             "字段名"};
+
+// Which of the loader's error lines a damaged table logs varies with the damage.
+class BrokenTableTest : public test::RefDataTest {
+ protected:
+  void SetUp() override {
+    for (std::string_view line : kLoaderLines) test::AllowErrors(line);
+  }
+};
 
 std::string ReadAsset(const std::string& table) {
   std::ifstream in(std::filesystem::path(BW_ASSETS_DIR) / "refdata" / (table + ".txt"), std::ios::binary);
@@ -29,15 +45,8 @@ std::string ReadAsset(const std::string& table) {
   return text.str();
 }
 
-// Every text the loader may log for a damaged table starts with one of these.
 bool IsLoaderLine(const engine::LogEntry& entry) {
-  static constexpr std::string_view kPrefixes[] = {"LoadTable:<",
-                                                   "ParseTable fieldCnt null(fieldLine: ",
-                                                   "这是一个空行,表:",
-                                                   "ParseTable duplicate key",
-                                                   "表\"",
-                                                   "字段名"};
-  for (std::string_view prefix : kPrefixes)
+  for (std::string_view prefix : kLoaderLines)
     if (std::string_view(entry.text).starts_with(prefix)) return true;
   return false;
 }
@@ -78,6 +87,7 @@ TEST_F(BrokenTableTest, DamagedTablesLoadWithTheLoadersOwnLogLines) {
       LoadChecked<Row>(Row::TableName(), text);
   });
   // Whatever the damaged translations hold, showing and formatting them works.
+  test::AllowErrors("Format: bad placeholder");
   for (int32_t language : {10, 15, 34, 14, 28}) {
     LanguageMgr::Instance().SetCurLang(language);
     for (const auto& entry : RefLanguage::cacheMap) {
@@ -112,6 +122,8 @@ TEST_F(BrokenTableTest, TextsThatAreNotTablesAtAll) {
   for (std::string_view text : texts) {
     RefTables::ForEach([&]<typename Row>() { LoadChecked<Row>("junk", text); });
   }
+  // The "translations" of the text with braces are formats with bad placeholders.
+  test::ExpectError("Format: bad placeholder");
   LanguageMgr::Instance().SetCurLang(15);
   for (const auto& entry : RefLanguage::cacheMap) RefLanguage::GetValueParam(entry.key, 7);
 }

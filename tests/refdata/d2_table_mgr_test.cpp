@@ -6,6 +6,7 @@
 #include "engine/log/debug.h"
 #include "refdata/ref_data_test.h"
 #include "refdata/ref_map.h"
+#include "support/log_oracle.h"
 
 namespace bw {
 namespace {
@@ -56,18 +57,18 @@ TEST_F(LoadTableByTextTest, RowsBeforeTheFieldLineStopTheTable) {
   // A blank second line still takes a number, so the field names land on a row line.
   ParsedTable shifted = Parse("about\n  \nId\tName\n1\tone\n");
   EXPECT_TRUE(shifted.empty());
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "ParseTable fieldCnt null(fieldLine: 2), name: test"));
+  test::ExpectError("ParseTable fieldCnt null(fieldLine: 2), name: test");
 
   Debug::ClearEntries();
   ParsedTable late = Parse("about\n1\tone\nId\tName\n2\ttwo\n", 3, 2);
   EXPECT_TRUE(late.empty());
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "ParseTable fieldCnt null(fieldLine: 3), name: test"));
+  test::ExpectError("ParseTable fieldCnt null(fieldLine: 3), name: test");
 }
 
 TEST_F(LoadTableByTextTest, ASingleCellIsARowOnlyInASingleColumnTable) {
   ParsedTable twoColumns = Parse("about\nId\tName\n1\tone\n5\n2\ttwo\n");
   EXPECT_EQ(Keys(twoColumns), (std::vector<std::string>{"1", "2"}));
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "这是一个空行,表:test , 行:4"));
+  test::ExpectError("这是一个空行,表:test , 行:4");
 
   Debug::ClearEntries();
   ParsedTable oneColumn = Parse("about\nId\n5\n");
@@ -78,6 +79,7 @@ TEST_F(LoadTableByTextTest, ASingleCellIsARowOnlyInASingleColumnTable) {
 TEST_F(LoadTableByTextTest, CellsFollowTheFieldNames) {
   ParsedTable table = Parse("about\nId\tName\tId\n1\n2\tx\t3\textra\n");
   ASSERT_EQ(table.size(), 1u);
+  test::ExpectError("这是一个空行,表:test , 行:3");
   // A name given twice keeps the later cell; a short row would get empty cells.
   EXPECT_EQ(table[0].cells, (TableCells{{"Id", "3"}, {"Name", "x"}}));
 
@@ -93,8 +95,7 @@ TEST_F(LoadTableByTextTest, ADuplicateFirstCellDropsTheLaterRow) {
   std::vector<engine::LogEntry> entries = Debug::Entries();
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].level, LogLevel::Error);
-  for (const char* part : {"duplicate", "test", "key: 1", "line: 5"})
-    EXPECT_NE(entries[0].text.find(part), std::string::npos) << part;
+  test::ExpectError("ParseTable duplicate key, the later row is dropped, table: test, key: 1, line: 5");
 }
 
 TEST_F(LoadTableByTextTest, TheFirstStageKeyIsTheCellAsWrittenTheTypedKeyIsTrimmed) {

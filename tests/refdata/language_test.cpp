@@ -7,6 +7,7 @@
 #include "refdata/ref_data_test.h"
 #include "refdata/ref_language.h"
 #include "refdata/refdata_hooks.h"
+#include "support/log_oracle.h"
 
 namespace bw {
 namespace {
@@ -88,8 +89,10 @@ TEST_F(LanguageMgrTest, SwitchingSavesAndAnnounces) {
 class RefLanguageTest : public test::RefDataTest {
  protected:
   void SetUp() override {
+    // Every language column but the Spanish one, whose absence each row logs.
+    test::ExpectError("第ES列数据填写错误");
     const std::string_view text =
-        "translations\nKey\tDE\tFR\tCN\n"
+        "translations\nKey\tDE\tFR\tCN\tZH_TW\tID\tIT\tJA\tKO\tPT\tRU\tTH\tTR\tVI\n"
         "Hello\tHallo\tBonjour\n"
         "Two words\tZwei\\nWörter\\n!\n"
         "Lv{0}\tStufe {0}\n"
@@ -123,7 +126,6 @@ TEST_F(RefLanguageTest, ShowsTheCurrentLanguageOrFallsBackToTheKey) {
     Choose(c.language);
     EXPECT_EQ(RefLanguage::GetValue(c.key), c.shown) << c.language;
   }
-  EXPECT_FALSE(engine::Debug::Contains(engine::LogLevel::Error, "error RefLanguage"));
 }
 
 TEST_F(RefLanguageTest, FormatsTheTranslation) {

@@ -7,6 +7,7 @@
 #include "refdata/boost_type.h"
 #include "refdata/ref_data_test.h"
 #include "refdata/ref_row.h"
+#include "support/log_oracle.h"
 
 namespace bw {
 namespace {
@@ -49,6 +50,11 @@ class RefBaseTest : public test::RefDataTest {
       if (e.level == LogLevel::Error) errors.push_back(e.text);
     return errors;
   }
+  // Declares the error lines a read must log, and gives them back to compare with Errors().
+  static std::vector<std::string> Logged(std::vector<std::string> lines) {
+    for (const std::string& line : lines) test::ExpectError(line);
+    return lines;
+  }
 
  private:
   TableCells cells_;
@@ -82,12 +88,11 @@ TEST_F(RefBaseTest, AMissingFieldLogsTheRowErrorAndGivesTheDefault) {
   EXPECT_EQ(probe.GetString("Count"), "");
   EXPECT_FALSE(probe.GetBool("Count"));
   EXPECT_TRUE(probe.GetList<int32_t>("Count").empty());
-  EXPECT_EQ(Errors(), std::vector<std::string>(5, rowError));
+  EXPECT_EQ(Errors(), Logged(std::vector<std::string>(5, rowError)));
 
   Debug::ClearEntries();
   EXPECT_EQ(probe.GetEnum<BoostType>("Count"), BoostType::Boost_x2);
-  EXPECT_EQ(Errors(), (std::vector<std::string>{
-                          rowError, "字段名Count:填写错误 BoostType枚举不存在这个值, 将返回一个默认值"}));
+  EXPECT_EQ(Errors(), Logged({rowError, "字段名Count:填写错误 BoostType枚举不存在这个值, 将返回一个默认值"}));
 }
 
 TEST_F(RefBaseTest, BoolsAreTrueOrFalseInAnyCase) {
@@ -104,7 +109,7 @@ TEST_F(RefBaseTest, BoolsAreTrueOrFalseInAnyCase) {
     EXPECT_EQ(probe.GetBool("Flag"), c.value);
     std::vector<std::string> expected;
     if (c.logged) expected.push_back("表\"RefProbe\"：第3行第Flag列数据填写错误: " + std::string(c.cell));
-    EXPECT_EQ(Errors(), expected);
+    EXPECT_EQ(Errors(), Logged(expected));
   }
 }
 
@@ -134,7 +139,7 @@ TEST_F(RefBaseTest, EnumsMatchWholeNamesInAnyCase) {
     if (c.logged)
       expected.push_back("字段名Kind:填写错误 BoostType枚举不存在" + std::string(c.cell) +
                          "这个值, 将返回一个默认值");
-    EXPECT_EQ(Errors(), expected);
+    EXPECT_EQ(Errors(), Logged(expected));
   }
   EXPECT_EQ(EnumName(BoostType::Boost_x500), "Boost_x500");
 }
@@ -148,10 +153,10 @@ TEST_F(RefBaseTest, ListCellsSplitAtSemicolons) {
   EXPECT_EQ(Read({{"List", "Boost_x5; boost_x4"}}).GetList<BoostType>("List"),
             (std::vector<BoostType>{BoostType::Boost_x5, BoostType::Boost_x4}));
   EXPECT_EQ(Read({{"List", "1;x;3"}}).GetList<int32_t>("List"), (std::vector<int32_t>{1, 3}));
-  EXPECT_EQ(Errors(),
-            (std::vector<std::string>{
-                "ParseValue type:System.Int32, value:x, failed: Input string was not in a correct format.",
-                "表\"RefProbe\"：第3行第List列数据填写错误: 1;x;3"}));
+  EXPECT_EQ(
+      Errors(),
+      Logged({"ParseValue type:System.Int32, value:x, failed: Input string was not in a correct format.",
+              "表\"RefProbe\"：第3行第List列数据填写错误: 1;x;3"}));
 }
 
 TEST_F(RefBaseParseValueTest, ConvertsTrimmedTextByType) {
@@ -185,7 +190,7 @@ TEST_F(RefBaseParseValueTest, ConvertsTrimmedTextByType) {
   };
   for (const Failure& f : failures) {
     EXPECT_FALSE(f.parsed) << f.log;
-    EXPECT_TRUE(Debug::Contains(LogLevel::Error, f.log)) << f.log;
+    test::ExpectError(f.log);
   }
 }
 
@@ -194,10 +199,11 @@ TEST_F(RefBaseGetListTest, SplitsAGivenTextAtItsSeparator) {
   EXPECT_TRUE(Debug::Entries().empty());
 
   EXPECT_TRUE(RefBase::GetList<int32_t>("", ',').empty());
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "原字符串：为空"));
+  test::ExpectError("原字符串：为空");
 
   EXPECT_EQ(RefBase::GetList<int32_t>("1,a", ','), (std::vector<int32_t>{1}));
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "字符串转换失败,原字符串为1,a"));
+  test::ExpectError("字符串转换失败,原字符串为1,a");
+  test::ExpectError("ParseValue type:System.Int32, value:a, failed");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "refdata/ref_task.h"
 #include "refdata/ref_tip_guide.h"
 #include "refdata/ref_world.h"
+#include "support/log_oracle.h"
 
 namespace bw {
 namespace {
@@ -22,7 +23,6 @@ using RefRowTest = test::RefDataTest;
 using RefWorldTest = test::RefDataTest;
 
 using engine::Debug;
-using engine::LogLevel;
 
 template <typename Row>
 void Load(std::string_view text) {
@@ -43,14 +43,14 @@ TEST_F(GetRefTest, AMissingKeyLogsTheClassAndTheKey) {
   EXPECT_TRUE(Debug::Entries().size() == 1 && Debug::Contains("LoadTable:<floor> end !!! cnt:1"));
 
   EXPECT_EQ(RefFloor::GetRef(99), nullptr);
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "error RefFloor key:99"));
+  test::ExpectError("error RefFloor key:99");
   // Tables the loader has not filled find nothing.
   EXPECT_EQ(RefSign::GetRef(3), nullptr);
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "error RefSign key:3"));
+  test::ExpectError("error RefSign key:3");
   EXPECT_EQ(RefTask::GetRef(-1), nullptr);
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "error RefTask key:-1"));
+  test::ExpectError("error RefTask key:-1");
   EXPECT_EQ(RefLanguage::GetRef("Hello"), nullptr);
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "error RefLanguage key:Hello"));
+  test::ExpectError("error RefLanguage key:Hello");
 }
 
 TEST_F(CacheMapTest, RowsKeepFileOrderAndTheirLineNumbers) {
@@ -58,6 +58,7 @@ TEST_F(CacheMapTest, RowsKeepFileOrderAndTheirLineNumbers) {
       "floors\nFloorID\tFactory\tGrindRate\tUnlockTime\tAttackBase\tAttackMul\n"
       "12\t2\t20\t10\t1\t1\n\n3\t1\t1\t1\t1\t1\n12\t9\t9\t9\t9\t9\n   \n1\t1\t1\t0\t1\t1\n");
   EXPECT_EQ(KeysInOrder<RefFloor>(), (std::vector<int32_t>{12, 3, 1}));
+  test::ExpectError("ParseTable duplicate key, the later row is dropped, table: floor, key: 12, line: 5");
   // Lines count parsed rows from 3: the blank and the dropped duplicate take none.
   EXPECT_EQ(RefFloor::GetRef(12)->line, 3);
   EXPECT_EQ(RefFloor::GetRef(3)->line, 4);
@@ -73,7 +74,6 @@ TEST_F(CacheMapTest, ALaterRowWithTheSameTypedKeyReplacesTheEarlierInItsPlace) {
   EXPECT_EQ(KeysInOrder<RefFloor>(), (std::vector<int32_t>{2, 7}));
   EXPECT_EQ(RefFloor::GetRef(2)->GrindRate, 8);
   EXPECT_TRUE(Debug::Contains("LoadTable:<floor> end !!! cnt:2"));
-  EXPECT_FALSE(Debug::Contains(LogLevel::Error, ""));
 }
 
 TEST_F(RefWorldTest, TheWorldNameComesFromTheMapNameColumn) {
@@ -83,7 +83,6 @@ TEST_F(RefWorldTest, TheWorldNameComesFromTheMapNameColumn) {
   EXPECT_EQ(world->WorldName, "Sunny Valley");
   EXPECT_EQ(world->StartFactory, 1);
   EXPECT_EQ(world->EndFactory, 5);
-  EXPECT_FALSE(Debug::Contains(LogLevel::Error, ""));
 }
 
 TEST_F(RefWorldTest, AColumnHeadedWorldNameLeavesTheNamesEmpty) {
@@ -93,8 +92,8 @@ TEST_F(RefWorldTest, AColumnHeadedWorldNameLeavesTheNamesEmpty) {
   EXPECT_EQ(RefWorld::GetRef(100)->WorldName, "");
   EXPECT_EQ(RefWorld::GetRef(101)->WorldName, "");
   EXPECT_EQ(RefWorld::GetRef(101)->StartFactory, 6);
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "表\"RefWorld\"：第3行第MapName列数据填写错误: "));
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "表\"RefWorld\"：第4行第MapName列数据填写错误: "));
+  test::ExpectError("表\"RefWorld\"：第3行第MapName列数据填写错误: ");
+  test::ExpectError("表\"RefWorld\"：第4行第MapName列数据填写错误: ");
 }
 
 TEST_F(RefRowTest, WholeNumberColumnsReadFractionsAsZero) {
@@ -106,7 +105,6 @@ TEST_F(RefRowTest, WholeNumberColumnsReadFractionsAsZero) {
   Load<RefProduct>("products\nID\tLevel\tCount\tStar\n1\t1\t2\t4\n2\t2\t6\t1.5\n");
   EXPECT_EQ(RefProduct::GetRef(1)->Star, 4.0);
   EXPECT_EQ(RefProduct::GetRef(2)->Star, 0.0);
-  EXPECT_FALSE(Debug::Contains(LogLevel::Error, ""));
 }
 
 TEST_F(RefRowTest, TheTableNameIsTheClassNameWithoutRefInLowerCase) {

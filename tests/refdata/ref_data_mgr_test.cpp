@@ -7,6 +7,7 @@
 #include "engine/log/debug.h"
 #include "engine/resources/resources.h"
 #include "refdata/ref_data_test.h"
+#include "support/log_oracle.h"
 
 namespace bw {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 using RefDataMgrTest = test::RefDataTest;
 
 using engine::Debug;
-using engine::LogLevel;
 
 std::vector<std::string> TableNames() {
   std::vector<std::string> names;
@@ -31,10 +31,7 @@ TEST_F(RefDataMgrTest, LoadsEveryTableOfTheGameInOrder) {
                                       "spin", "achievement", "tipgift", "tipguide", "upgrade", "floor",
                                       "product", "language", "sign", "task"}));
   std::vector<std::string> lines;
-  for (const engine::LogEntry& e : Debug::Entries()) {
-    EXPECT_NE(e.level, LogLevel::Error) << e.text;
-    lines.push_back(e.text.substr(0, e.text.find(" cnt:")));
-  }
+  for (const engine::LogEntry& e : Debug::Entries()) lines.push_back(e.text.substr(0, e.text.find(" cnt:")));
   std::vector<std::string> expected{"RefDataMgr Init Start!!!"};
   for (const std::string& name : TableNames()) expected.push_back("LoadTable:<" + name + "> end !!!");
   expected.push_back("RefDataMgr Init End!!!");
@@ -54,8 +51,7 @@ TEST_F(RefDataMgrTest, MissingResourcesLeaveEmptyTablesAndTheLoadCompletes) {
   engine::Resources::SetRoot(empty);
   RefDataMgr::Instance().Init();
 
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Failed Load_RefData from refdata/units"));
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Failed Load_RefData from refdata/task"));
+  for (const std::string& name : TableNames()) test::ExpectError("Failed Load_RefData from refdata/" + name);
   EXPECT_TRUE(Debug::Contains("LoadTable:<units> end !!! cnt:0"));
   EXPECT_TRUE(Debug::Contains("RefDataMgr Init End!!!"));
   EXPECT_EQ(RefDataMgr::pendings, 0);

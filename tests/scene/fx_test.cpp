@@ -15,6 +15,7 @@
 #include "engine/log/debug.h"
 #include "engine/scene/game_object.h"
 #include "engine/spline/spline_mover.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_label.h"
 #include "scene/anim_text.h"
@@ -28,6 +29,7 @@
 #include "scene/shipping_game.h"
 #include "scene/spline_move_proxy.h"
 #include "scene/ts.h"
+#include "support/log_oracle.h"
 
 namespace bw::test {
 namespace {
@@ -149,7 +151,7 @@ TEST_F(FxTest, AnUnknownEffectKindIsLoggedAndPlaysNothing) {
   engine::Debug::ClearEntries();
   size_t before = ObjectPool::Instance().PoolTrans()->children().size();
   Send::SendMsg(SendType::FxPlay, {7, Vector3{}});
-  EXPECT_TRUE(engine::Debug::Contains(engine::LogLevel::Error, "FxMgr.FxPlay: no effect of kind 7"));
+  test::ExpectError("FxMgr.FxPlay: no effect of kind 7");
   EXPECT_EQ(ObjectPool::Instance().PoolTrans()->children().size(), before);
 }
 
@@ -174,6 +176,8 @@ TEST_F(FxTest, AUiCoinBurstsOutHangsAndFliesToItsCounter) {
   auto* coin = go->GetComponent<FxCoinProxy>();
   ASSERT_NE(coin, nullptr);
   coin->SetData("coin");
+  ASSERT_NE(coin->imgCoin, nullptr);
+  EXPECT_NE(coin->imgCoin->sprite(), nullptr) << "the coin icon";
   Vector3 spawn{0, 0, 0}, target{3, 4, 0};
   coin->Spawn(spawn, target, 2.0f, 0.8f);
   EXPECT_EQ(go->transform().localScale(), (Vector3{0.8f, 0.8f, 0.8f}));

@@ -25,6 +25,7 @@
 #include "scene/floor_view.h"
 #include "scene/robotic_view.h"
 #include "support/game_test.h"
+#include "support/stand_in_windows.h"
 
 namespace bw::test {
 
@@ -109,6 +110,7 @@ class SceneGame : public GameTest {
     platform::HeadlessRunner& runner_;
   };
 
+  StandInWindows windows_;
   std::filesystem::path dir_;
   std::unique_ptr<platform::HeadlessRunner> runner_;
   std::unique_ptr<Driver> driver_;

@@ -24,6 +24,7 @@
 #include "scene/shipping_game.h"
 #include "scene/worker_mgr.h"
 #include "scene/worker_view.h"
+#include "support/log_oracle.h"
 
 namespace bw::test {
 namespace {
@@ -239,6 +240,7 @@ TEST_F(WorkerTest, ARouteOfOneNodeSendsTheFullTruckOffAtOnce) {
   Car().CarProxy->path.resize(1);
   Preload(15);
   Car().CheckMax();
+  test::ExpectError("CarProxy: the truck's route needs at least two nodes");
   EXPECT_EQ(WorkerMgr::Instance().carViews.size(), 1u) << "the new truck only";
   EXPECT_FALSE(Car().isWork);
   EXPECT_EQ(InUse("car"), 1);

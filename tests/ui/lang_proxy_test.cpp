@@ -7,6 +7,7 @@
 #include "refdata/d2_table_mgr.h"
 #include "refdata/language_mgr.h"
 #include "refdata/ref_language.h"
+#include "support/log_oracle.h"
 #include "ui/ui_util.h"
 #include "window_fixture.h"
 
@@ -21,7 +22,7 @@ class LangProxyTest : public bw::test::WindowFixture {
   void SetUp() override {
     WindowFixture::SetUp();
     const std::string_view table =
-        "translations\nKey\tDE\n"
+        "translations\nKey\tDE\tES\tFR\tPT\tCN\tZH_TW\tID\tIT\tJA\tKO\tRU\tTH\tTR\tVI\n"
         "Hello\tHallo\n"
         "Lv{0}\tStufe {0}\n"
         "Get {0} Cash!\t{0} Geld!\n";
@@ -96,6 +97,8 @@ TEST_F(LangProxyTest, SpritesColoursAndListeners) {
   EXPECT_EQ(image->sprite(), nullptr) << "the missing sprite is assigned too";
   EXPECT_EQ(Count("Sprite is null Common/none"), 1);
   EXPECT_EQ(Count("Load_UISprite: sprite = Atlas/Common/none, failed!"), 1);
+  bw::test::ExpectError("Sprite is null Common/none");
+  bw::test::ExpectError("Load_UISprite: sprite = Atlas/Common/none, failed!");
 
   image->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
   UiUtil::SetAlpha(image, 0.5f);

@@ -1,4 +1,5 @@
 #include "core/game_state_mgr.h"
+#include "support/stand_in_windows.h"
 #include "ui/loading_window.h"
 #include "window_fixture.h"
 
@@ -12,6 +13,7 @@ class StateWindowsTest : public bw::test::WindowFixture {};
 }  // namespace
 
 TEST_F(StateWindowsTest, SwitchingStatesOpensAndClosesTheStateWindows) {
+  bw::test::StandInWindows mainScreen;
   WriteWindow("AWindow", R"("group": 7)");
   WindowMgr::Instance().OpenWindow<AWindow>();
   GameStateMgr::Instance().SwitchState(GameState::Loading);
@@ -21,9 +23,8 @@ TEST_F(StateWindowsTest, SwitchingStatesOpensAndClosesTheStateWindows) {
   GameStateMgr::Instance().SwitchState(GameState::Main);
   EXPECT_FALSE(LoadingWindow::Instance()->hasOpen);
   EXPECT_TRUE(AWindow::Instance()->hasOpen) << "group 7 lies outside the state groups";
-  // The main screen's windows arrive later: until then their opening is logged.
-  EXPECT_EQ(Count("无法获得窗口MainWindow资源！"), 1);
-  EXPECT_EQ(Count("open window fail window is null TopDataWindow"), 1);
+  EXPECT_EQ(WindowMgr::Instance().openList,
+            (std::vector<std::string>{"AWindow", "MainWindow", "TopDataWindow"}));
 }
 
 TEST_F(StateWindowsTest, CutSceneCoversForOneSecond) {

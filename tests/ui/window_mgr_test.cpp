@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"
+#include "support/log_oracle.h"
 #include "ui/mask_item_view.h"
 #include "ui/ui_root_two_d.h"
 #include "window_fixture.h"
@@ -202,13 +203,17 @@ TEST_F(WindowMgrTest, MissingTemplatesAndComponentsAreLogged) {
   mgr.CloseWindow("Ghost");
   EXPECT_EQ(Count("无法获得窗口Ghost资源！"), 1);
   EXPECT_EQ(Count("open window fail window is null Ghost"), 2);
-  EXPECT_TRUE(engine::Debug::Contains(engine::LogLevel::Error, "Failed UIPrb_Local from ui/Win_Ghost"));
+  for (const char* line : {"无法获得窗口Ghost资源！", "open window fail window is null Ghost",
+                           "Failed UIPrb_Local from ui/Win_Ghost"})
+    test::ExpectError(line);
 
   root.Write("ui/Win_Plain.json", R"({"components": [{"type": "RectTransform"}]})");
   EXPECT_EQ(mgr.GetWindow("Plain"), nullptr);
   EXPECT_EQ(Count("预制上没有挂对应的脚本:Plain"), 1);
   mgr.OpenWindow("Plain");
   EXPECT_EQ(Count("open window fail window is null Plain"), 1);
+  test::ExpectError("预制上没有挂对应的脚本:Plain");
+  test::ExpectError("open window fail window is null Plain");
   EXPECT_TRUE(mgr.openList.empty());
 }
 
@@ -220,6 +225,7 @@ TEST_F(WindowMgrTest, CustomAnimationIsNotImplemented) {
   mgr.CloseWindow<AWindow>();
   EXPECT_EQ(a->closed, 1);
   EXPECT_EQ(Count("未实现"), 2);
+  test::ExpectError("未实现");
 }
 
 TEST_F(WindowMgrTest, ASecondUiRootRemovesItself) {

@@ -10,6 +10,7 @@ namespace {
 struct LogState {
   std::deque<LogEntry> ring;
   bool echo = true;
+  Debug::Watcher watcher = nullptr;
 };
 
 LogState& State() {
@@ -26,6 +27,7 @@ void Write(LogLevel level, std::string_view text) {
   }
   if (s.ring.size() >= Debug::RingCapacity) s.ring.pop_front();
   s.ring.push_back({level, std::string(text)});
+  if (s.watcher) s.watcher(s.ring.back());
 }
 
 }  // namespace
@@ -50,5 +52,6 @@ bool Debug::Contains(LogLevel level, std::string_view text) {
 
 void Debug::ClearEntries() { State().ring.clear(); }
 void Debug::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Debug::SetWatcher(Watcher watcher) { State().watcher = watcher; }
 
 }  // namespace bw::engine

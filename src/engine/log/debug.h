@@ -30,6 +30,10 @@ class Debug {
   static void ClearEntries();
   // Quiet mode keeps the ring but stops writing to standard error (bots, benchmarks).
   static void SetEchoToStderr(bool echo);
+  // One more receiver of every line as it is logged, whatever ClearEntries does to
+  // the ring (the tests' oracle of unexpected errors); nullptr for none.
+  using Watcher = void (*)(const LogEntry& entry);
+  static void SetWatcher(Watcher watcher);
 
   static constexpr std::size_t RingCapacity = 2048;
 };

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/log/debug.h"
+#include "support/log_oracle.h"
 
 namespace bw {
 namespace {
@@ -144,18 +145,16 @@ TEST_F(PayloadArgTest, BadArgumentLogsAnErrorAndReadsAsNothing) {
        "FxMgr.OnFlyText: payload argument 1 is double, expected float"},
   };
   for (const Case& c : cases) {
-    Debug::ClearEntries();
     EXPECT_FALSE(c.read(c.payload)) << c.name;
-    EXPECT_TRUE(Debug::Contains(LogLevel::Error, c.error)) << c.name;
+    test::ExpectError(c.error);
   }
 }
 
 TEST_F(PayloadArgTest, TupleReadLogsEveryBadElement) {
   const Arg args[] = {2.5};
   EXPECT_FALSE((PayloadArgs<int32_t, int32_t>(args, "WorkerMgr.OnRemoveCar")));
-  EXPECT_TRUE(
-      Debug::Contains(LogLevel::Error, "WorkerMgr.OnRemoveCar: payload argument 0 is double, expected int"));
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "WorkerMgr.OnRemoveCar: payload argument 1 missing"));
+  test::ExpectError("WorkerMgr.OnRemoveCar: payload argument 0 is double, expected int");
+  test::ExpectError("WorkerMgr.OnRemoveCar: payload argument 1 missing");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/log/debug.h"
 #include "refdata/mission_type.h"
 #include "refdata/task_type.h"
+#include "support/log_oracle.h"
 
 namespace bw {
 namespace {
@@ -333,6 +334,7 @@ TEST_F(BusTest, APayloadOfAnotherShapeIsLoggedAsItIsSent) {
     if (*c.error == '\0') {
       EXPECT_THAT(Debug::Entries(), IsEmpty()) << c.name;
     } else {
+      test::ExpectError(c.error);
       ASSERT_EQ(Debug::Entries().size(), 1u) << c.name;
       EXPECT_EQ(Debug::Entries()[0].text, c.error) << c.name;
     }

@@ -16,6 +16,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "support/game_test.h"
+#include "support/log_oracle.h"
 
 using namespace bw;
 using engine::Debug;
@@ -131,7 +132,7 @@ TEST_F(LaunchTest, SwitchingToTheSameStateLogsAndReopensItsWindows) {
   mgr.SwitchState(GameState::Main);
   windows.clear();
   mgr.SwitchState(GameState::Main);
-  EXPECT_TRUE(Debug::Contains(engine::LogLevel::Error, "The Same State, Please Check Code"));
+  test::ExpectError("The Same State, Please Check Code");
   EXPECT_EQ(windows, (std::vector<std::string>{"close 0", "close 1", "close 2", "close 3", "close 4",
                                                "open MainWindow", "open TopDataWindow"}));
   EXPECT_EQ(mgr.preState, GameState::Main);
@@ -139,6 +140,6 @@ TEST_F(LaunchTest, SwitchingToTheSameStateLogsAndReopensItsWindows) {
 
   windows.clear();
   mgr.SwitchState(static_cast<GameState>(7));
-  EXPECT_TRUE(Debug::Contains(engine::LogLevel::Error, "Undefined:7"));
+  test::ExpectError("Undefined:7");
   EXPECT_EQ(windows.size(), 5u);  // the groups were closed, nothing opened
 }

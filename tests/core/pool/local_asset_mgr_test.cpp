@@ -7,6 +7,7 @@
 #include "engine/resources/temp_resource_root.h"
 #include "engine/template/object_template.h"
 #include "support/engine_test.h"
+#include "support/log_oracle.h"
 
 using namespace bw;
 using engine::Debug;
@@ -62,6 +63,7 @@ TEST_F(LocalAssetMgrTest, EachLoaderLogsItsOwnFailure) {
   for (const Case& c : cases) {
     Debug::ClearEntries();
     EXPECT_FALSE(c.load()) << c.log;
+    test::ExpectError(c.log);
     ASSERT_EQ(Debug::Entries().size(), 1u) << c.log;
     EXPECT_EQ(Debug::Entries()[0].level, LogLevel::Error);
     EXPECT_EQ(Debug::Entries()[0].text, c.log);
@@ -84,7 +86,7 @@ TEST_F(LocalAssetMgrTest, RefDataCallsBackWithTheTextOrLogs) {
   Debug::ClearEntries();
   LocalAssetMgr::Load_RefData("RefNope", keep);
   EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Failed Load_RefData from refdata/RefNope"));
+  test::ExpectError("Failed Load_RefData from refdata/RefNope");
 }
 
 TEST_F(LocalAssetMgrTest, LoadSceneOnlyWarns) {

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
+#include "support/log_oracle.h"
 
 using namespace bw;
 using engine::Debug;
@@ -138,8 +139,8 @@ TEST_F(ObjectPoolTest, MissingTemplateIsLoggedAndLeavesThePoolAlone) {
 
   EXPECT_EQ(pool.Get("Props", "Nope", &shelf->transform(), false), nullptr);
   EXPECT_EQ(pool.Get("Gone", false), nullptr);
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Failed Load_UIPrefab from Prefab/Props/Nope"));
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Failed Load_UIPrefab from Prefab/Gone"));
+  test::ExpectError("Failed Load_UIPrefab from Prefab/Props/Nope");
+  test::ExpectError("Failed Load_UIPrefab from Prefab/Gone");
   EXPECT_EQ(pool.GODic.size(), 1u);
   EXPECT_EQ(pool.poolDic.size(), 1u);
   EXPECT_EQ(Parked("Box(Clone)"), 1u);

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "support/engine_test.h"
+#include "support/log_oracle.h"
 
 using namespace bw;
 using engine::Debug;
@@ -81,7 +82,7 @@ TEST_F(SoundMgrTest, CooldownRunsInRealTimeWhileGameTimeStands) {
 TEST_F(SoundMgrTest, MissingSoundIsLoggedByTheLoaderAndNotPlayed) {
   Debug::ClearEntries();
   SoundMgr::Instance().PlaySound("nope");
-  EXPECT_TRUE(Debug::Contains(engine::LogLevel::Error, "Failed Load_Music from Sound/nope"));
+  test::ExpectError("Failed Load_Music from Sound/nope");
   EXPECT_TRUE(audio->played().empty());
 }
 
@@ -98,6 +99,7 @@ TEST_F(SoundMgrTest, MusicLoopsOnTheMusicPlayer) {
   EXPECT_FLOAT_EQ(mgr.GetMusicLength(), 2.0f);
 
   mgr.PlayMusic("missing");  // keeps the music it has
+  test::ExpectError("Failed Load_Music from Sound/missing");
   EXPECT_EQ(mgr.bgSource->clip()->name(), "theme");
 }
 

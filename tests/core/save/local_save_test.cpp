@@ -6,6 +6,7 @@
 #include "engine/prefs/memory_pref_store.h"
 #include "refdata/task_type.h"
 #include "support/engine_test.h"
+#include "support/log_oracle.h"
 
 using namespace bw;
 using engine::Debug;
@@ -157,6 +158,7 @@ TEST_F(LocalSaveTest, UnreadableListsReadEmpty) {
     store->Set("List", c.stored);
     EXPECT_TRUE(LocalSave::GetList<int32_t>("List").empty()) << c.name;
     EXPECT_EQ(Debug::Contains(LogLevel::Error, "LocalSave.GetList"), c.logged) << c.name;
+    if (c.logged) test::ExpectError("LocalSave.GetList: the list under \"List\" is unreadable");
   }
   EXPECT_TRUE(LocalSave::GetList<int32_t>("Missing").empty());
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/log/debug.h"
+#include "support/log_oracle.h"
 
 using namespace bw;
 using engine::Debug;
@@ -33,6 +34,7 @@ TEST(UtilTest, TryDoubleParseReadsInvariantDecimals) {
     EXPECT_EQ(Util::TryDoubleParse(c.text, value), c.ok) << c.text;
     EXPECT_EQ(value, c.value) << c.text;
     EXPECT_EQ(Debug::Contains(LogLevel::Error, std::string(c.text) + " Error:"), !c.ok) << c.text;
+    if (!c.ok) test::ExpectError(std::string(c.text) + " Error:not a decimal number");
   }
 }
 

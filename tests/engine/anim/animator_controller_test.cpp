@@ -6,6 +6,7 @@
 #include "engine/anim/anim_components.h"
 #include "engine/resources/temp_resource_root.h"
 #include "engine/template/object_template.h"
+#include "support/log_oracle.h"
 
 namespace bw::engine {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(AnimTest, BrokenEntriesAreDroppedWithAWarningAndTheRestKept) {
     EXPECT_TRUE(Debug::Contains(LogLevel::Warning, line)) << line;
 
   EXPECT_FALSE(AnimatorController::Parse("[1, 2]", "Anim/List"));
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Animator controller Anim/List: bad JSON"));
+  bw::test::ExpectError("Animator controller Anim/List: bad JSON");
 }
 
 TEST_F(AnimTest, TemplatesLoadTheControllerByResourcePath) {
@@ -85,8 +86,7 @@ TEST_F(AnimTest, TemplatesLoadTheControllerByResourcePath) {
   auto* bad = go->transform().Find("Bad")->gameObject().GetComponent<Animator>();
   ASSERT_NE(bad, nullptr);
   EXPECT_FALSE(bad->controller());
-  EXPECT_TRUE(
-      Debug::Contains(LogLevel::Error, "Prefab/Test/Toast: Animator controller \"Anim/Nope\" not found"));
+  bw::test::ExpectError("Prefab/Test/Toast: Animator controller \"Anim/Nope\" not found");
   EXPECT_TRUE(Debug::Contains(LogLevel::Warning,
                               "Prefab/Test/Toast: Animator updateMode \"Fixed\" unknown, Normal used"));
   GameObject::DestroyImmediate(go);

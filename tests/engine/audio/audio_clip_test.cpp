@@ -10,6 +10,7 @@
 
 #include "engine/log/debug.h"
 #include "sound_bytes.h"
+#include "support/log_oracle.h"
 
 namespace bw::engine {
 namespace {
@@ -102,6 +103,7 @@ TEST_F(AudioClipTest, RejectsWhatItCannotPlay) {
        "not an Ogg Vorbis stream"},
       {"Vorbis without channels", OggPage(1, 0, 0, VorbisIdHeader(0, 44100)), "not an Ogg Vorbis stream"},
   };
+  bw::test::ExpectError("AudioClip bad: ");
   for (const Case& c : cases) {
     Debug::ClearEntries();
     EXPECT_EQ(AudioClip::FromBytes("bad", c.bytes), nullptr) << c.name;
@@ -167,7 +169,7 @@ TEST_F(AudioClipTest, LoadsAFileNamedAfterItsStem) {
   EXPECT_EQ(clip->name(), "click");
   EXPECT_FLOAT_EQ(clip->length(), 1.0f);
   EXPECT_EQ(missing, nullptr);
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "AudioClip absent: cannot open"));
+  bw::test::ExpectError("AudioClip absent: cannot open");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/camera/ui_camera.h"
 #include "engine/log/debug.h"
 #include "engine/scene/scene.h"
+#include "support/log_oracle.h"
 
 using namespace bw::engine;
 
@@ -179,9 +180,8 @@ TEST_F(CameraTest, UICameraShowsTenUnitsAndFitsTheCanvasWidth) {
 }
 
 TEST_F(CameraTest, ScreenRefusesASizeThatIsNotPositive) {
-  Debug::ClearEntries();
   Screen::SetSize(0, 800);
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Screen size 0x800 refused"));
+  bw::test::ExpectError("Screen size 0x800 refused");
   EXPECT_EQ(Screen::width(), 750);
   EXPECT_EQ(Screen::height(), 1334);
 }

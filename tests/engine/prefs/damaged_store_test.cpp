@@ -6,6 +6,7 @@
 
 #include "engine/log/debug.h"
 #include "engine/prefs/sqlite_pref_store.h"
+#include "support/log_oracle.h"
 #include "temp_dir.h"
 
 using namespace bw::engine;
@@ -36,7 +37,9 @@ void ExpectFreshStore(const TempDir& dir, SqlitePrefStore& store) {
   EXPECT_FALSE(store.TakeResetNotice());
   EXPECT_EQ(store.MovedAsidePath().rfind(dir.File(DbName + ".damaged-"), 0), 0u) << store.MovedAsidePath();
   EXPECT_TRUE(fs::exists(store.MovedAsidePath()));
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "cannot read the store"));
+  bw::test::ExpectError("prefs: cannot read the store " + dir.File(DbName));
+  bw::test::ExpectError("prefs: kept the unreadable store as " + store.MovedAsidePath() +
+                        " and started a fresh one");
 
   store.SetInt("Grade", 4);
   ASSERT_TRUE(store.Flush());
@@ -142,6 +145,9 @@ TEST_F(DamagedStoreTest, RepeatedResetsNeverOverwriteAKeptFile) {
   EXPECT_NE(first, second);
   EXPECT_EQ(dir.Read(fs::path(first).filename()), "first");
   EXPECT_EQ(dir.Read(fs::path(second).filename()), "second");
+  bw::test::ExpectError("prefs: kept the unreadable store as " + first + " and started a fresh one");
+  bw::test::ExpectError("prefs: kept the unreadable store as " + second + " and started a fresh one");
+  bw::test::ExpectError("prefs: cannot read the store " + dir.File(DbName) + ": not an SQLite database");
 }
 
 TEST_F(DamagedStoreTest, JournalWithoutItsDatabaseIsNotReplayed) {
@@ -182,7 +188,7 @@ TEST_F(DamagedStoreTest, UnusableDataDirFallsBackToMemory) {
   auto store = SqlitePrefStore::Open(dir.File("file") + "/data");
   EXPECT_FALSE(store->IsDurable());
   EXPECT_TRUE(store->TakeResetNotice());
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "cannot create the data directory"));
+  bw::test::ExpectError("cannot create the data directory");
   store->SetInt("Grade", 2);
   store->DeleteKey("Grade");
   store->SetInt("Grade", 3);
@@ -207,7 +213,9 @@ TEST_F(DamagedStoreTest, StoreDamagedDuringPlayIsRewrittenFromMemory) {
   store->SetString("Gold", "200");
   store->DeleteKey("Gone");
   EXPECT_TRUE(store->Flush());
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "rewrote it from memory"));
+  bw::test::ExpectError("prefs: cannot commit 2 changes to " + dir.File(DbName));
+  bw::test::ExpectError("prefs: kept the damaged store as " + store->MovedAsidePath() +
+                        " and rewrote it from memory");
   EXPECT_FALSE(store->MovedAsidePath().empty());
   EXPECT_FALSE(store->TakeResetNotice());
   store.reset();

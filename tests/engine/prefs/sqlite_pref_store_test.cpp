@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/log/debug.h"
+#include "support/log_oracle.h"
 #include "temp_dir.h"
 
 using namespace bw::engine;
@@ -179,7 +180,7 @@ TEST_F(SqlitePrefStoreTest, StoreInUseByAnotherProcessIsLeftAlone) {
   EXPECT_FALSE(store->IsDurable());
   EXPECT_TRUE(store->MovedAsidePath().empty());
   EXPECT_TRUE(store->TakeResetNotice());
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "is in use by another process"));
+  bw::test::ExpectError("is in use by another process");
   store->SetInt("Grade", 9);
   EXPECT_FALSE(store->Flush());
   store.reset();

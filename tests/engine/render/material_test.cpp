@@ -5,6 +5,7 @@
 #include "engine/log/debug.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/temp_resource_root.h"
+#include "support/log_oracle.h"
 
 namespace bw::engine {
 namespace {
@@ -44,8 +45,8 @@ TEST_F(MaterialTest, BadFieldsKeepDefaultsAndBadJsonGivesNoMaterial) {
 
   EXPECT_FALSE(Material::Parse("{\"color\": ", "Mat/Cut"));
   EXPECT_FALSE(Material::Parse("[1, 2]", "Mat/List"));
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Material Mat/Cut: bad JSON"));
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Material Mat/List: bad JSON"));
+  bw::test::ExpectError("Material Mat/Cut: bad JSON");
+  bw::test::ExpectError("Material Mat/List: bad JSON");
 }
 
 TEST_F(MaterialTest, CopiesShareOneMaterialAndClonesDoNot) {
@@ -96,7 +97,7 @@ TEST_F(MaterialTest, MaterialsLoadOnceThroughResources) {
   EXPECT_FALSE(Resources::Load<Material>("Mat/Missing"));
   EXPECT_FALSE(Debug::Contains("Mat/Missing"));
   EXPECT_FALSE(Resources::Load<Material>("Mat/Broken"));
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Material Mat/Broken: bad JSON"));
+  bw::test::ExpectError("Material Mat/Broken: bad JSON");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/obj_mesh.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/temp_resource_root.h"
+#include "support/log_oracle.h"
 
 namespace bw::engine {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(MeshTest, BadObjLinesAreSkippedWithTheirLineNumber) {
 
 TEST_F(MeshTest, ObjWithoutFacesIsNoMesh) {
   EXPECT_FALSE(ParseObjMesh("v 0 0 0\n", "Mesh/Empty"));
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Mesh Mesh/Empty: no faces"));
+  bw::test::ExpectError("Mesh Mesh/Empty: no faces");
 }
 
 TEST_F(MeshTest, MeshFilesLoadThroughResources) {

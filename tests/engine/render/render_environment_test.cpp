@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/template/object_template.h"
+#include "support/log_oracle.h"
 
 namespace bw::engine {
 namespace {
@@ -77,9 +78,9 @@ TEST_F(RenderEnvironmentTest, SetCurrentNormalisesTheSunAndRefusesOneBelowTheHor
     RenderSettings::SetCurrent(below);
     EXPECT_EQ(RenderSettings::Current().towardSun, Vector3(0, 1, 0));
   }
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error,
-                              "RenderSettings: sun direction (0.2, -1, 0) is not above the "
-                              "horizon; keeping the current light"));
+  for (const char* bad : {"(0, 0, 0)", "(1, 0, 0)", "(0.2, -1, 0)"})
+    bw::test::ExpectError(std::string("RenderSettings: sun direction ") + bad +
+                          " is not above the horizon; keeping the current light");
 }
 
 TEST_F(RenderEnvironmentTest, ATemplateCarriesEveryFieldAndEnablingPutsThemInForce) {
@@ -145,6 +146,7 @@ TEST_F(RenderEnvironmentTest, ABadFieldIsLoggedAndKeepsItsDefault) {
     EXPECT_EQ(go->GetComponent<RenderEnvironment>()->settings(), RenderSettings{});
     EXPECT_EQ(RenderSettings::Current(), RenderSettings{});
     EXPECT_TRUE(Debug::Contains(c.level, c.log));
+    if (c.level == LogLevel::Error) bw::test::ExpectError(c.log);
     GameObject::DestroyImmediate(go);
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/resources/temp_resource_root.h"
 #include "engine/scene/scene.h"
 #include "engine/template/object_template.h"
+#include "support/log_oracle.h"
 
 namespace bw::engine {
 namespace {
@@ -171,10 +172,8 @@ TEST(MeshRendererTemplateTest, LoadsShapeMaterialAndColourFromATemplate) {
   auto* bad = crate->transform().Find("Bad")->gameObject().GetComponent<MeshRenderer>();
   EXPECT_FALSE(bad->mesh());
   EXPECT_FALSE(bad->sharedMaterial());
-  EXPECT_TRUE(
-      Debug::Contains(LogLevel::Error, "Prefab/Test/Crate: MeshRenderer mesh \"Mesh/Nope\" not found"));
-  EXPECT_TRUE(
-      Debug::Contains(LogLevel::Error, "Prefab/Test/Crate: MeshRenderer material \"Mat/Nope\" not found"));
+  bw::test::ExpectError("Prefab/Test/Crate: MeshRenderer mesh \"Mesh/Nope\" not found");
+  bw::test::ExpectError("Prefab/Test/Crate: MeshRenderer material \"Mat/Nope\" not found");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/log/debug.h"
 #include "engine/resources/temp_resource_root.h"
+#include "support/log_oracle.h"
 
 using namespace bw::engine;
 using bw::test::TempResourceRoot;
@@ -113,9 +114,8 @@ TEST_F(ResourcesTest, RegisteredLoaderReplacesTheTypesOwnAndDropsItsCache) {
 
 TEST_F(ResourcesTest, TypeWithoutLoaderIsAnError) {
   TempResourceRoot root;
-  Debug::ClearEntries();
   EXPECT_EQ(Resources::Load<Orphan>("x"), nullptr);
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Resources: no loader for"));
+  bw::test::ExpectError("Resources: no loader for");
 }
 
 TEST_F(ResourcesTest, AudioClipsLoadFromWavUnderTheirPath) {

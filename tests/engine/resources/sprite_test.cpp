@@ -5,6 +5,7 @@
 #include "engine/log/debug.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/temp_resource_root.h"
+#include "support/log_oracle.h"
 
 using namespace bw::engine;
 using bw::test::PngHeader;
@@ -46,6 +47,7 @@ TEST(SpriteTest, BrokenSidecarIsLoggedAndDefaultsKept) {
       {R"({"border": [1, 2, 3], "pivot": [0, 0]})", "\"border\" needs"},
       {R"({"border": [1, 2, 3, 4], "pivot": "middle"})", "\"pivot\" needs"},
   };
+  bw::test::ExpectError("/Atlas/A/s.json: bad JSON");  // the others are warnings
   for (const Case& c : cases) {
     TempResourceRoot root;
     root.Write("Atlas/A/s.png", PngHeader(8, 8));

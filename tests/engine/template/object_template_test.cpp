@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "probe_components.h"
 #include "support/expect_near.h"
+#include "support/log_oracle.h"
 
 using namespace bw::engine;
 using bw::test::Plain;
@@ -196,8 +197,7 @@ TEST_F(ObjectTemplateTest, MissingNestedTemplateIsLoggedAndLeftOut) {
   GameObject* shelf = Spawn("Prefab/Shelf");
   ASSERT_NE(shelf, nullptr);
   EXPECT_EQ(ChildNames(*shelf), (std::vector<std::string>{"A", "B"}));
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "template \"Props/Gone\" not found"));
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Shelf.json"));
+  bw::test::ExpectError("/Prefab/Shelf.json: template \"Props/Gone\" not found");
 }
 
 TEST_F(ObjectTemplateTest, TemplateThatIncludesItselfIsCutOff) {
@@ -207,7 +207,9 @@ TEST_F(ObjectTemplateTest, TemplateThatIncludesItselfIsCutOff) {
   ASSERT_NE(a, nullptr);
   ASSERT_EQ(ChildNames(*a), (std::vector<std::string>{"B"}));
   EXPECT_EQ(ChildNames(a->transform().GetChild(0)->gameObject()), (std::vector<std::string>{"Leaf"}));
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "template includes itself"));
+  bw::test::ExpectError("/Prefab/A.json: template includes itself");
+  // B, which includes A, reports the include it drops.
+  bw::test::ExpectError("/Prefab/B.json: template \"A\" not found");
 }
 
 TEST_F(ObjectTemplateTest, BrokenFileGivesNoTemplateAndNamesTheFile) {
@@ -220,6 +222,8 @@ TEST_F(ObjectTemplateTest, BrokenFileGivesNoTemplateAndNamesTheFile) {
       {R"(["Box"])", "a template must be a JSON object"},
       {"", "bad JSON"},
   };
+  bw::test::ExpectError("/Prefab/Props/Box.json: bad JSON");
+  bw::test::ExpectError("/Prefab/Props/Box.json: a template must be a JSON object");
   for (const Case& c : cases) {
     bw::test::TempResourceRoot fresh;
     fresh.Write("Prefab/Props/Box.json", c.text);
@@ -255,5 +259,5 @@ TEST_F(ObjectTemplateTest, ParseTakesTextDirectly) {
   EXPECT_EQ(t->name(), "Thing");
   EXPECT_EQ(t->source(), "Prefab/Inline/Thing");
   EXPECT_EQ(ObjectTemplate::Parse("{", "Prefab/Inline/Broken"), nullptr);
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Prefab/Inline/Broken: bad JSON"));
+  bw::test::ExpectError("Prefab/Inline/Broken: bad JSON");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/debug.h"
+#include "support/log_oracle.h"
 
 using namespace bw::engine;
 
@@ -33,6 +34,7 @@ TEST(FormatTest, BadPlaceholdersStayAsWrittenAndLog) {
       {"{-1}", "{-1}"},   {"a}b", "a}b"}, {"{0:0.00}", "{0:0.00}"}, {"{99999999999}", "{99999999999}"},
       {"{0}{2}", "v{2}"},
   };
+  bw::test::ExpectError("Format: bad placeholder");
   for (const Case& c : cases) {
     Debug::ClearEntries();
     EXPECT_EQ(Format(c.pattern, "v"), c.text) << c.pattern;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/log/debug.h"
+#include "support/log_oracle.h"
 
 using namespace bw::engine;
 
@@ -71,12 +72,10 @@ TEST(NumberFormatTest, NonFiniteValuesGiveTheirNames) {
 }
 
 TEST(NumberFormatTest, UnsupportedPatternLogsAndFallsBackToPlainText) {
-  Debug::ClearEntries();
   EXPECT_EQ(FormatPattern(1234.5, "#,##0.00"), "1234.5");
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "#,##0.00"));
-  Debug::ClearEntries();
+  bw::test::ExpectError("FormatPattern: unsupported pattern \"#,##0.00\"");
   EXPECT_EQ(FormatPattern(1.5, ""), "1.5");
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "FormatPattern"));
+  bw::test::ExpectError("FormatPattern: unsupported pattern \"\"");
 }
 
 TEST(NumberFormatTest, FixedDecimalsFollowThePatternRule) {
@@ -85,9 +84,8 @@ TEST(NumberFormatTest, FixedDecimalsFollowThePatternRule) {
   EXPECT_EQ(FormatFixed(2.5, 2), "2.50");
   EXPECT_EQ(FormatFixed(-1.25, 1), "-1.3");
   EXPECT_EQ(FormatFixed(0.26f, 2), "0.26");
-  Debug::ClearEntries();
   EXPECT_EQ(FormatFixed(1.5, -1), "2");
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "FormatFixed"));
+  bw::test::ExpectError("FormatFixed: decimals out of range: -1");
 }
 
 TEST(NumberFormatTest, GeneralFormatKeepsSevenSignificantDigits) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/log/debug.h"
+#include "support/log_oracle.h"
 
 using namespace bw::engine;
 
@@ -58,9 +59,8 @@ TEST(RoundingTest, RoundsToDecimalsHalvesToEven) {
 }
 
 TEST(RoundingTest, DecimalsOutOfRangeAreClampedWithAnError) {
-  Debug::ClearEntries();
   EXPECT_EQ(RoundHalfEven(2.5, -1), 2);
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "RoundHalfEven"));
+  bw::test::ExpectError("RoundHalfEven: decimals out of range: -1");
 }
 
 TEST(RoundingTest, TruncatingCastsMatchTheUncheckedCasts) {
@@ -124,6 +124,7 @@ TEST(RoundingTest, RoundingConversionSaturatesOutOfRangeWithAnError) {
       {-Inf, std::numeric_limits<int32_t>::min()},
       {NaN, 0},
   };
+  bw::test::ExpectError("ToInt32Round: value out of range");
   for (const Case& c : cases) {
     Debug::ClearEntries();
     EXPECT_EQ(ToInt32Round(c.value), c.result) << c.value;

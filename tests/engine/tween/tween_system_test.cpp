@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/tweens.h"
 #include "support/expect_near.h"
+#include "support/log_oracle.h"
 
 using namespace bw::engine;
 
@@ -283,11 +284,10 @@ TEST_F(TweenTest, ScaleAndFloatAndFade) {
 }
 
 TEST_F(TweenTest, FloatTweenWithoutAccessorsIsRefused) {
-  Debug::ClearEntries();
   Tween tween = tweens.To(
       nullptr, [](float) {}, 1.0f, 1.0f);
   EXPECT_FALSE(tween.IsActive());
-  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Tween To: getter or setter missing"));
+  bw::test::ExpectError("Tween To: getter or setter missing");
 }
 
 TEST_F(TweenTest, LinearPathKeepsAConstantSpeedThroughItsCorners) {

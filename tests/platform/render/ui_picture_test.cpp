@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "render_fixture.h"
+#include "support/log_oracle.h"
 #include "test_scene.h"
 
 namespace bw::platform::test {
@@ -157,6 +158,7 @@ TEST_F(UiPicture, ASpriteWhoseImageCannotBeReadDrawsNothingAndIsLoggedOnce) {
   for (const engine::LogEntry& e : engine::Debug::Entries())
     lines += e.level == engine::LogLevel::Error && e.text.find("cut.png") != std::string::npos;
   EXPECT_EQ(lines, 1);
+  bw::test::ExpectError("Sprite Atlas/Test/cut " + file.string() + " cannot be drawn");
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// The error lines the real executable writes ("[error] ..." on standard error),
+// passed on to the running test's log, so the log oracle holds a run of the game
+// as a process to the same rule as the code a test runs in its own process.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "engine/log/debug.h"
+#include "support/shell_run.h"
+
+namespace bw::test {
+
+// Every boot logs these until the main screen's windows are built.
+inline bool IsMissingMainScreenWindow(std::string_view line) {
+  for (std::string_view window : {"MainWindow", "TopDataWindow"})
+    if (line == "Failed UIPrb_Local from ui/Win_" + std::string(window) ||
+        line == "无法获得窗口" + std::string(window) + "资源！" ||
+        line == "open window fail window is null " + std::string(window))
+      return true;
+  return false;
+}
+
+// Logs each error line of a run's standard error, kept in `file`, as "the game: <line>".
+inline void PassOnGameErrors(const std::filesystem::path& file) {
+  constexpr std::string_view kError = "[error] ";
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with(kError)) continue;
+    std::string_view text = std::string_view(line).substr(kError.size());
+    if (!IsMissingMainScreenWindow(text)) engine::Debug::LogError("the game: " + std::string(text));
+  }
+}
+
+// Runs the game's shell command with its standard error in `errFile`, then passes that on.
+inline ShellRun RunGame(const std::string& command, const std::filesystem::path& errFile) {
+  ShellRun r = RunShell(command + " 2>" + errFile.string());
+  PassOnGameErrors(errFile);
+  return r;
+}
+
+}  // namespace bw::test
