@@ -86,8 +86,9 @@ void FloorProxy::ClearData() {
   work_.clear();
 }
 
+// Each kind processes by its own path only: a clip may also play on a floor of another kind.
 void FloorProxy::ProcessEvent() {
-  if (floorView) ProcessProducts(work_);
+  if (floorView && type == ProcessType::AnimatorEvent) ProcessProducts(work_);
 }
 
 // The machine (its clip, or its timer) runs only while a product is in reach,
@@ -143,7 +144,7 @@ void FloorProxy::ProcessProducts(const std::vector<ProductView*>& targets) {
 }
 
 void FloorProxy::OnTriggerEnter(engine::Collider& other) {
-  if (!floorView || !other.gameObject().CompareTag("Product")) return;
+  if (!floorView || type != ProcessType::Collider || !other.gameObject().CompareTag("Product")) return;
   FactoryView* current = FactoryViewMgr::Instance().currentFactoryView;
   if (!current || !current->RoboticView) return;
   if (ProductView* product = current->RoboticView->GetProductFromGo(&other.gameObject()))

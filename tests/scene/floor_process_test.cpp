@@ -12,6 +12,7 @@
 #include "economy/floor_info.h"
 #include "economy/floor_state.h"
 #include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/spline/spline_mover.h"
 #include "scene/aim_proxy.h"
@@ -193,6 +194,27 @@ TEST_P(ProductsPassingAFloor, GetTheFloorsCyclesForTheirTimeInReach) {
 INSTANTIATE_TEST_SUITE_P(Kinds, ProductsPassingAFloor,
                          testing::Values(PassCase{1, "Clip"}, PassCase{5, "Timer"}, PassCase{2, "Gun"}),
                          [](const testing::TestParamInfo<PassCase>& info) { return info.param.kind; });
+
+// No shipped floor works on trigger contact any more, but a template may ask
+// for it: each product entering the floor's volume is worked once.
+TEST_F(FloorProcessTest, ATriggerFloorWorksEachProductThatEntersItsVolumeOnce) {
+  FloorView& floor = ShowFloor(3, 5);
+  floor.floorProxy->type = ProcessType::Collider;
+  engine::GameObject& proxy = floor.floorProxy->gameObject();
+  auto* volume = proxy.AddComponent<engine::BoxCollider>();
+  volume->SetIsTrigger(true);
+  volume->SetCenter(proxy.transform().InverseTransformPoint(ProcessPoint(floor)));
+  volume->SetSize(engine::Vector3{2, 2, 2});
+  const engine::Vector3 away = ProcessPoint(floor) + engine::Vector3{0, 0, 30};
+  ProductView& product = ParkedProduct(away);
+  for (int pass = 0; pass < 3; ++pass) {
+    product.Tran->SetPosition(ProcessPoint(floor));
+    StepScene(1.0f / 60.0f, 120);
+    product.Tran->SetPosition(away);
+    StepScene(1.0f / 60.0f, 10);
+  }
+  EXPECT_EQ(floor.processCount, 3);
+}
 
 TEST_F(FloorProcessTest, AProcessingPaysTheFloorsGainAndShowsIt) {
   FloorView& floor = ShowFloor(1, 1);
