@@ -21,6 +21,7 @@
 #include "engine/time/date_time.h"
 #include "refdata/ref_map.h"
 #include "refdata/ref_product.h"
+#include "refdata/ref_world.h"
 
 namespace bw {
 
@@ -58,11 +59,12 @@ double SoundStamp(double value, Numbers) {
   return std::clamp(value, 0.0, last);
 }
 
-// A factory the map table names, else its first one.
-double SoundFactory(double id, Numbers) {
-  const auto& maps = RefMap::cacheMap;
-  if (maps.empty() || maps.Contains(engine::ToInt32Trunc(id))) return id;
-  return maps.begin()->key;
+// A key the table's rows hold, else its first (with no table loaded, any key).
+template <typename Row>
+double SoundRowKey(double key, Numbers) {
+  const auto& rows = Row::cacheMap;
+  if (rows.empty() || rows.Contains(engine::ToInt32Trunc(key))) return key;
+  return rows.begin()->key;
 }
 
 // Up to the product table's highest level (with no table loaded, any level from 1).
@@ -163,7 +165,8 @@ void ForEachSaved(Visit visit) {
 // Rows run in this order: a floor's reset count is sound before its level is checked against it.
 const std::vector<SavedKeyRow>& SavedKeyTable::Rows() {
   static const std::vector<SavedKeyRow> rows = {
-      {FactoryMgr::CURRENT_FACTORY_ID_KEY, SavedKind::Int, SoundFactory},
+      {FactoryMgr::CURRENT_FACTORY_ID_KEY, SavedKind::Int, SoundRowKey<RefMap>},
+      {FactoryMgr::CUR_WORLD_ID_KEY, SavedKind::Int, SoundRowKey<RefWorld>},
       {CurrencyMgr::GOLD, SavedKind::Amount, SoundAmount},
       {CurrencyMgr::DIAMOND_KEY, SavedKind::Amount, SoundAmount},
       {CurrencyMgr::STAR_KEY, SavedKind::Amount, SoundAmount},

@@ -31,6 +31,7 @@ const std::vector<DamagedCase>& DamagedCases() {
       {"no factory 0", {"CURRENT_FACTORY_ID_KEY", 0}, 1},
       {"no factory 99", {"CURRENT_FACTORY_ID_KEY", 99}, 1},
       {"no factory -3", {"CURRENT_FACTORY_ID_KEY", -3}, 1},
+      {"no world 7", {"CUR_WORLD_ID_KEY", 7}, 100},
       {"negative floor level", {"FACTORY_LEVEL_1_3", -1}, 0},
       {"floor level above the highest", {"FACTORY_LEVEL_2_10", 26}, 25},
       {"a reset floor locked", {"FACTORY_LEVEL_1_3", 0}, 1, {{"RESET_COUNT_1_3", 2}}},
@@ -97,6 +98,7 @@ TEST_F(EconomyTest, StartUpLeavesSoundSavedValuesAlone) {
   LoadTables();
   const Entry sound[] = {
       {"CURRENT_FACTORY_ID_KEY", 2},
+      {"CUR_WORLD_ID_KEY", 100},
       {"Gold", std::string("123")},
       {"Diamond", std::string("0")},
       {"Star", std::string("1" + std::string(308, '0'))},
