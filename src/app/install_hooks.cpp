@@ -18,6 +18,7 @@
 #include "services/my_ad_manager.h"
 #include "services/my_event_manager.h"
 #include "services/services_hooks.h"
+#include "ui/new_floor_window.h"
 #include "ui/window_mgr.h"
 #include "ui/zub_msg_tip_window.h"
 
@@ -38,6 +39,11 @@ void InstallHooks() {
   };
   EconomyHooks::refreshFloorView = [](FloorInfo& floor) {
     FactoryViewMgr::Instance().RefreshFloorView(floor);
+  };
+  EconomyHooks::openNewFloorWindow = NewFloorWindow::OpenWin;
+  EconomyHooks::closeNewFloorWindow = [] {
+    if (WindowMgr::Instance().IsOpen(WindowMgr::ClassName<NewFloorWindow>()))
+      WindowMgr::Instance().CloseWindow<NewFloorWindow>();
   };
   EconomyHooks::trackCustomEvent = [](std::string_view eventName, Payload params) {
     MyEventManager::Instance().TrackCustomEvent(eventName, params);

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "app/commands.h"
+#include "economy/new_floor_queue.h"
 #include "engine/camera/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/text/number_text.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+#include "ui/new_floor_window.h"
 #include "ui/toast_window.h"
 #include "ui/window_mgr.h"
 
@@ -51,6 +54,22 @@ void Click(Console& c, Console::Args args) {
   c.Ok(hit.isValid() ? hit.gameObject->transform().Path() : std::string("nothing"));
 }
 
+// The announcement the new-floor window shows, and how many wait in all; null while it is closed.
+nlohmann::ordered_json NewFloorState() {
+  if (!WindowMgr::Instance().IsOpen(WindowMgr::ClassName<NewFloorWindow>())) return nullptr;
+  const NewFloorWindow* w = NewFloorWindow::Instance();
+  nlohmann::ordered_json s;
+  s["factory"] = w->FactoryID;
+  if (w->isItem) {
+    s["product"] = w->Index;
+    s["star"] = w->txtStar ? w->txtStar->text() : std::string();
+  } else {
+    s["floor"] = w->Index;
+  }
+  s["waiting"] = NewFloorQueue::Instance().Pending().size();
+  return s;
+}
+
 }  // namespace
 
 void RegisterUiCommands(Console& console) {
@@ -61,6 +80,7 @@ void RegisterUiCommands(Console& console) {
     state["windows"] = WindowMgr::Instance().openList;
     const auto& toasts = ToastLog::Texts();
     state["toasts"] = std::vector<std::string>(toasts.begin(), toasts.end());
+    state["newFloor"] = NewFloorState();
   });
 }
 

@@ -22,8 +22,10 @@ struct EconomyHooks {
   // The collected achievement profit of a factory (default 0).
   static inline std::function<float(int32_t factoryID)> achievementProfit;
 
-  // The new-floor window's OpenWin; unset, announcements wait in NewFloorQueue.
+  // The new-floor window's OpenWin, told once an announcement waits in
+  // NewFloorQueue, and its close after OK; unset, announcements just wait there.
   static inline std::function<void(const NewFloorInfo&)> openNewFloorWindow;
+  static inline std::function<void()> closeNewFloorWindow;
   // The offline window's OpenWindow with the counted away seconds.
   static inline std::function<void(int64_t offlineTime)> openOfflineWindow;
   // The current factory view refreshes one floor's view after a reset.
@@ -46,6 +48,7 @@ struct EconomyHooks {
     isFinishGuide = nullptr;
     achievementProfit = nullptr;
     openNewFloorWindow = nullptr;
+    closeNewFloorWindow = nullptr;
     openOfflineWindow = nullptr;
     refreshFloorView = nullptr;
     unloadUnusedAssets = nullptr;

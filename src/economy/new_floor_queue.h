@@ -1,6 +1,5 @@
-// Where floor and product announcements wait while the game has no new-floor
-// window: first in, first out, and an OK that confirms the oldest one as the
-// window's OK button does.
+// Where floor and product announcements wait, the one queue of them: first in,
+// first out. The new-floor window shows the oldest; OK confirms it.
 #pragma once
 
 #include <deque>
@@ -13,12 +12,13 @@ namespace bw {
 
 class NewFloorQueue : public Singleton<NewFloorQueue> {
  public:
-  // Hands an announcement to the new-floor window, or to this queue while the game has none.
+  // Queues an announcement and tells the new-floor window, when the game has one.
   static void Announce(const NewFloorInfo& info);
 
   void OpenWin(const NewFloorInfo& info) { infoList.push_back(info); }
-  // Takes the oldest announcement; for a floor sends UnlockFloorSuccess with its
-  // index, the floor state and its factory. Nothing (and no message) when none waits.
+  // Takes the oldest announcement: closes the window, for a floor sends
+  // UnlockFloorSuccess with its index, the floor state and its own factory, and
+  // shows the next one waiting. Nothing (and no message) when none waits.
   std::optional<NewFloorInfo> OnOkClick();
   const std::deque<NewFloorInfo>& Pending() const { return infoList; }
   void Clear() { infoList.clear(); }

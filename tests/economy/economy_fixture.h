@@ -110,8 +110,11 @@ class EconomyTest : public GameTest {
     clock_ = clock.get();
     engine::Clock::Install(std::move(clock));
     tables_ = DefaultTables();
-    // The guide and the achievements answer the model as in the game.
+    // The guide and the achievements answer the model as in the game; with no
+    // window framework here, announcements only wait in their queue.
     app::InstallHooks();
+    EconomyHooks::openNewFloorWindow = nullptr;
+    EconomyHooks::closeNewFloorWindow = nullptr;
   }
 
   // Loads the tables (as set in tables_) and initialises the managers in start-up order.

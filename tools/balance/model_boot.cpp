@@ -8,6 +8,7 @@
 #include "app/start_up_steps.h"
 #include "core/send.h"
 #include "core/start_up.h"
+#include "economy/economy_hooks.h"
 #include "engine/ads/ad_service.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/memory_pref_store.h"
@@ -44,6 +45,9 @@ engine::ManualClock* BootModel(const std::filesystem::path& assetsDir, uint64_t 
 
   // The game's own hooks and start-up order (later managers read earlier ones), less the scene's part.
   app::InstallHooks();
+  // No windows either: announcements wait in their queue for the player to confirm.
+  EconomyHooks::openNewFloorWindow = nullptr;
+  EconomyHooks::closeNewFloorWindow = nullptr;
   app::InstallStartUpSteps();
   for (const StartUpStep& step : StartUp::Order().logic)
     if (std::find(std::begin(kSceneSteps), std::end(kSceneSteps), step.name) == std::end(kSceneSteps))

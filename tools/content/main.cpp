@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "anim_controllers.h"
+#include "announcement_sprites.h"
 #include "factory_templates.h"
 #include "materials.h"
 #include "prop_templates.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   content::BeltSectionLengths(lengths);
   content::WriteMaterials(writer, lengths);
   content::WriteBeltTexture(writer);
+  content::WriteAnnouncementSprites(writer, factoryCount);
   bool sprites = content::WriteUiSprites(writer, assets / "Fonts" / "DejaVuSans.ttf");
 
   std::cout << "beltworks-content: " << writer.written() << " written, " << writer.unchanged()
