@@ -69,6 +69,26 @@ TEST_F(RestartTest, AFloorOpenedButNotConfirmedIsAnnouncedAgain) {
   EXPECT_EQ(third[0], "error: no new-floor announcement is waiting");
 }
 
+TEST_F(RestartTest, TheNextStartShowsTheUnconfirmedFloorInTheWindowAndEitherOkConfirmsIt) {
+  for (const char* confirm : {"tap Win_NewFloorWindow/Root/btnOK", "newfloor-ok"}) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Run("unlock 1\nclock +3600\nadvance 2\nquit\n");
+
+    std::vector<std::string> second =
+        Run("state windows newFloor\n" + std::string(confirm) + "\nstate windows newFloor factories\nquit\n");
+    Json shown = State(second, 0);
+    EXPECT_EQ(shown["windows"], Json::array({"NewFloorWindow"})) << confirm;
+    EXPECT_EQ(shown["newFloor"], Json::parse(R"({"factory":1,"floor":1,"waiting":1})")) << confirm;
+    ASSERT_GE(second.size(), 2u);
+    EXPECT_EQ(second[1].rfind("ok", 0), 0u) << confirm << ": " << second[1];
+    Json after = State(second, 2);
+    EXPECT_EQ(after["windows"], Json::array()) << confirm;
+    EXPECT_TRUE(after["newFloor"].is_null()) << confirm;
+    EXPECT_EQ(after["factories"][0]["count"], 1) << confirm;
+  }
+}
+
 TEST_F(RestartTest, TheClockGoesOnFromWhereTheLastRunLeftIt) {
   // Floor 2 builds for whole minutes; the hour the run's clock moves on finishes it.
   std::vector<std::string> first =

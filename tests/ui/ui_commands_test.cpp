@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/console.h"
+#include "economy/new_floor_queue.h"
 #include "ui/zub_msg_tip_window.h"
 #include "window_fixture.h"
 
@@ -72,4 +73,19 @@ TEST_F(UiCommandsTest, StateListsTheOpenWindowsAndTheLastToasts) {
   std::string state = Run("state");
   EXPECT_NE(state.find(R"("windows":["AWindow","ZubMsgTipWindow"])"), std::string::npos) << state;
   EXPECT_NE(state.find(R"("toasts":["Not much cash","No Ad Ready!"])"), std::string::npos) << state;
+}
+
+TEST_F(UiCommandsTest, StateShowsTheAnnouncementOfTheNewFloorWindowUntilItCloses) {
+  app::RegisterStateCommand(console);
+  app::RegisterUiCommands(console);
+  NewFloorQueue::Announce(NewFloorInfo(true, 3, 2, 2.0));
+  NewFloorQueue::Announce(NewFloorInfo(false, 3, 5, 0.0));
+  EXPECT_EQ(Run("state newFloor"), R"({"newFloor":{"factory":3,"product":2,"star":"2","waiting":2}})"
+                                   "\n");
+  EXPECT_EQ(Run("tap Win_NewFloorWindow/Root/btnOK"), "ok\n");
+  EXPECT_EQ(Run("state newFloor"), R"({"newFloor":{"factory":3,"floor":5,"waiting":1}})"
+                                   "\n");
+  EXPECT_EQ(Run("tap Win_NewFloorWindow/Root/btnOK"), "ok\n");
+  EXPECT_EQ(Run("state windows newFloor"), R"({"windows":[],"newFloor":null})"
+                                           "\n");
 }
