@@ -42,7 +42,8 @@ Point Rotate(Point p, Point centre, double degrees) {
   return {centre.x + dx * co - dy * s, centre.y + dx * s + dy * co};
 }
 
-// One model part seen from the front (-z), in model units; y up.
+// One model part seen from the front (-z) or, for a product lying flat, from
+// above with its front at the bottom; in model units, y up.
 struct Flat {
   std::string mesh;
   Point centre;
@@ -51,44 +52,70 @@ struct Flat {
   bool flipped;
   bool round;
   Rgb colour;
-  double depth;
+  double depth;  // larger is farther from the viewer
 };
 
-Flat Project(const Part& part) {
-  Flat f{part.mesh,
-         {part.position.x, part.position.y},
-         {part.scale.x / 2, part.scale.y / 2},
-         part.rotation.z,
-         false,
-         part.mesh == "sphere",
-         Colour(part.color),
-         part.position.z};
-  const bool tipped = std::abs(std::abs(part.rotation.x) - 90.0) < 1.0;
-  if (tipped) f.half.y = part.scale.z / 2;
-  if (part.mesh == "cylinder" && tipped) f.round = true;
-  f.flipped = std::abs(std::abs(part.rotation.x) - 180.0) < 1.0;
-  return f;
+bool Tipped(const Part& part) { return std::abs(std::abs(part.rotation.x) - 90.0) < 1.0; }
+
+Flat FromFront(const Part& part) {
+  const bool tipped = Tipped(part);
+  return {part.mesh,
+          {part.position.x, part.position.y},
+          {part.scale.x / 2, (tipped ? part.scale.z : part.scale.y) / 2},
+          part.rotation.z,
+          std::abs(std::abs(part.rotation.x) - 180.0) < 1.0,
+          part.mesh == "sphere" || (part.mesh == "cylinder" && tipped),
+          Colour(part.color),
+          part.position.z};
 }
 
-void DrawProduct(Writer& writer, int factory, int level) {
-  std::vector<Flat> parts;
-  for (const Part& p : ProductParts(factory, level)) parts.push_back(Project(p));
+Flat FromAbove(const Part& part) {
+  const bool tipped = Tipped(part);
+  const bool upright = part.mesh == "cylinder" || part.mesh == "cone";
+  return {part.mesh == "cone" ? "cylinder" : part.mesh,
+          {part.position.x, -part.position.z},
+          {part.scale.x / 2, (tipped ? part.scale.y : part.scale.z) / 2},
+          part.rotation.y,
+          false,
+          part.mesh == "sphere" || (upright && !tipped),
+          Colour(part.color),
+          -part.position.y};
+}
+
+struct Bounds {
   double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+  double Width() const { return maxX - minX; }
+  double Height() const { return maxY - minY; }
+};
+
+Bounds BoundsOf(const std::vector<Flat>& parts) {
+  Bounds b;
   for (const Flat& f : parts) {
     const double r = std::max(f.half.x, f.half.y);
     const double ex = f.spin == 0.0 ? f.half.x : r, ey = f.spin == 0.0 ? f.half.y : r;
-    minX = std::min(minX, f.centre.x - ex), maxX = std::max(maxX, f.centre.x + ex);
-    minY = std::min(minY, f.centre.y - ey), maxY = std::max(maxY, f.centre.y + ey);
+    b.minX = std::min(b.minX, f.centre.x - ex), b.maxX = std::max(b.maxX, f.centre.x + ex);
+    b.minY = std::min(b.minY, f.centre.y - ey), b.maxY = std::max(b.maxY, f.centre.y + ey);
   }
-  const double scale = (kSize - 56.0) / std::max(maxX - minX, maxY - minY);
-  const Point mid{(minX + maxX) / 2, (minY + maxY) / 2};
+  return b;
+}
+
+void DrawProduct(Writer& writer, int factory, int level) {
+  const std::vector<Part> model = ProductParts(factory, level);
+  std::vector<Flat> front, above;
+  for (const Part& p : model) front.push_back(FromFront(p)), above.push_back(FromAbove(p));
+  // A product much lower than it is deep (a board, a shirt) reads only from above.
+  const bool flat = BoundsOf(front).Height() < 0.5 * BoundsOf(above).Height();
+  std::vector<Flat>& parts = flat ? above : front;
+  const Bounds b = BoundsOf(parts);
+  const double scale = (kSize - 56.0) / std::max(b.Width(), b.Height());
+  const Point mid{(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2};
   auto toCanvas = [&](Point m) {
     return Point{kSize / 2.0 + (m.x - mid.x) * scale, kSize / 2.0 - (m.y - mid.y) * scale};
   };
 
   SpriteCanvas c(kSize, kSize);
-  Ground(c, toCanvas({0, minY}).y + 2, (maxX - minX) * scale * 0.45);
-  // Far parts first: the front of the model looks along -z.
+  Ground(c, toCanvas({0, b.minY}).y + 2, b.Width() * scale * 0.45);
+  // Far parts first.
   std::stable_sort(parts.begin(), parts.end(),
                    [](const Flat& a, const Flat& b) { return a.depth > b.depth; });
   for (const Flat& f : parts) {
