@@ -59,8 +59,7 @@ void NewFloorWindow::Show(const NewFloorInfo& info) {
     UiUtil::SetSprite(imgFloor, "Equipment" + engine::ToText(Index), "UI");
 }
 
-// The actions layer takes the announcement off the queue; the queue then
-// closes this window and shows the next one waiting.
+// The queue, told by the action, closes this window and shows the next one waiting.
 void NewFloorWindow::OnOkClick() { actions::ConfirmNewFloor(); }
 
 }  // namespace bw

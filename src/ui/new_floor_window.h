@@ -40,10 +40,11 @@ class NewFloorWindow : public BaseWindowWrapper<NewFloorWindow> {
   void InitCtrl() override;
   void InitMsg() override;
   void ClearMsg() override;
+  // The OK button: confirms the announcement shown through the actions layer.
+  void OnOkClick();
 
  private:
   void Show(const NewFloorInfo& info);
-  void OnOkClick();
 
   engine::UiEvent<>::Id okListener_ = 0;
 };
