@@ -8,7 +8,9 @@
 #include "engine/scene/scene.h"
 #include "engine/text/number_text.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
 #include "ui/toast_window.h"
+#include "ui/top_data_window.h"
 #include "ui/window_mgr.h"
 
 namespace bw::app {
@@ -51,6 +53,16 @@ void Click(Console& c, Console::Args args) {
   c.Ok(hit.isValid() ? hit.gameObject->transform().Path() : std::string("nothing"));
 }
 
+// The currency bar's three texts as shown; null before the bar is made.
+nlohmann::ordered_json TopDataTexts() {
+  auto it = WindowMgr::Instance().allList.find(WindowMgr::ClassName<TopDataWindow>());
+  auto* bar = it == WindowMgr::Instance().allList.end() ? nullptr : dynamic_cast<TopDataWindow*>(it->second);
+  if (!bar) return nullptr;
+  auto shown = [](const engine::Text* text) { return text ? text->text() : std::string(); };
+  return {
+      {"cash", shown(bar->txtCurrency)}, {"diamond", shown(bar->txtDiamond)}, {"star", shown(bar->txtStar)}};
+}
+
 }  // namespace
 
 void RegisterUiCommands(Console& console) {
@@ -59,6 +71,7 @@ void RegisterUiCommands(Console& console) {
                    Click);
   console.AddStateWriter([](nlohmann::ordered_json& state) {
     state["windows"] = WindowMgr::Instance().openList;
+    state["topData"] = TopDataTexts();
     const auto& toasts = ToastLog::Texts();
     state["toasts"] = std::vector<std::string>(toasts.begin(), toasts.end());
   });

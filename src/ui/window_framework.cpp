@@ -8,6 +8,7 @@
 #include "ui/lang_proxy.h"
 #include "ui/loading_window.h"
 #include "ui/msg_tip_window.h"
+#include "ui/top_data_window.h"
 #include "ui/ui_root_two_d.h"
 #include "ui/window_info.h"
 #include "ui/zub_graphic_raycaster.h"
@@ -28,6 +29,7 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<ZubMsgTipWindow>("ZubMsgTipWindow");
   ComponentRegistry::Register<MsgTipWindow>("MsgTipWindow");
   ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
+  ComponentRegistry::Register<TopDataWindow>("TopDataWindow");
 }
 
 }  // namespace bw
