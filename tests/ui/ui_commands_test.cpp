@@ -2,6 +2,8 @@
 
 #include "app/commands.h"
 #include "app/console.h"
+#include "economy/currency_mgr.h"
+#include "ui/top_data_window.h"
 #include "ui/zub_msg_tip_window.h"
 #include "window_fixture.h"
 
@@ -72,4 +74,16 @@ TEST_F(UiCommandsTest, StateListsTheOpenWindowsAndTheLastToasts) {
   std::string state = Run("state");
   EXPECT_NE(state.find(R"("windows":["AWindow","ZubMsgTipWindow"])"), std::string::npos) << state;
   EXPECT_NE(state.find(R"("toasts":["Not much cash","No Ad Ready!"])"), std::string::npos) << state;
+}
+
+TEST_F(UiCommandsTest, StateReadsTheCurrencyBarAsShown) {
+  app::RegisterStateCommand(console);
+  app::RegisterUiCommands(console);
+  EXPECT_EQ(Run("state topData"), "{\"topData\":null}\n") << "no bar made yet, and asking makes none";
+  EXPECT_TRUE(WindowMgr::Instance().allList.empty());
+  WindowMgr::Instance().OpenWindow<TopDataWindow>();
+  CurrencyMgr::Instance().SetGold(999);
+  CurrencyMgr::Instance().SetDiamond(42);
+  CurrencyMgr::Instance().SetStar(7);
+  EXPECT_EQ(Run("state topData"), "{\"topData\":{\"cash\":\"999\",\"diamond\":\"42\",\"star\":\"7\"}}\n");
 }
