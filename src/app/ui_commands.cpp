@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "ui/new_floor_window.h"
 #include "ui/toast_window.h"
+#include "ui/top_data_window.h"
 #include "ui/window_mgr.h"
 
 namespace bw::app {
@@ -70,6 +71,16 @@ nlohmann::ordered_json NewFloorState() {
   return s;
 }
 
+// The currency bar's three texts as shown; null before the bar is made.
+nlohmann::ordered_json TopDataTexts() {
+  auto it = WindowMgr::Instance().allList.find(WindowMgr::ClassName<TopDataWindow>());
+  auto* bar = it == WindowMgr::Instance().allList.end() ? nullptr : dynamic_cast<TopDataWindow*>(it->second);
+  if (!bar) return nullptr;
+  auto shown = [](const engine::Text* text) { return text ? text->text() : std::string(); };
+  return {
+      {"cash", shown(bar->txtCurrency)}, {"diamond", shown(bar->txtDiamond)}, {"star", shown(bar->txtStar)}};
+}
+
 }  // namespace
 
 void RegisterUiCommands(Console& console) {
@@ -78,6 +89,7 @@ void RegisterUiCommands(Console& console) {
                    Click);
   console.AddStateWriter([](nlohmann::ordered_json& state) {
     state["windows"] = WindowMgr::Instance().openList;
+    state["topData"] = TopDataTexts();
     const auto& toasts = ToastLog::Texts();
     state["toasts"] = std::vector<std::string>(toasts.begin(), toasts.end());
     state["newFloor"] = NewFloorState();

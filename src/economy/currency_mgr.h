@@ -15,7 +15,7 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
   void Init();
   void InitMsg() {}
   void ClearMsg() {}
-  void Clear() {}
+  void Clear() { m_gold = m_diamond = m_star = 0.0; }
 
   double Gold() const { return m_gold; }
   void SetGold(double value);

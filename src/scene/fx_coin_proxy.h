@@ -19,7 +19,7 @@ namespace bw {
 
 class FxCoinProxy : public engine::Component, public engine::IPointerEnterHandler {
  public:
-  // The icon's sprite from the atlas "Icons" ("coin", "diamond", "star").
+  // The icon's sprite from the atlas "Icons" ("coin_02", "diamond_11", "coin_22" for the top bar).
   void SetData(const std::string& iconStr);
   // World positions; the coin first flies radius away from spawnPos in a random direction.
   void Spawn(engine::Vector3 spawnPos, engine::Vector3 targetPos, float radius, float size);

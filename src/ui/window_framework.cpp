@@ -9,6 +9,7 @@
 #include "ui/loading_window.h"
 #include "ui/msg_tip_window.h"
 #include "ui/new_floor_window.h"
+#include "ui/top_data_window.h"
 #include "ui/ui_root_two_d.h"
 #include "ui/window_info.h"
 #include "ui/zub_graphic_raycaster.h"
@@ -30,6 +31,7 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<MsgTipWindow>("MsgTipWindow");
   ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
   ComponentRegistry::Register<NewFloorWindow>("NewFloorWindow");
+  ComponentRegistry::Register<TopDataWindow>("TopDataWindow");
 }
 
 }  // namespace bw

@@ -15,7 +15,7 @@ namespace bw::test {
 
 // Every boot logs these until the main screen's windows are built.
 inline bool IsMissingMainScreenWindow(std::string_view line) {
-  for (std::string_view window : {"MainWindow", "TopDataWindow"})
+  for (std::string_view window : {"MainWindow"})
     if (line == "Failed UIPrb_Local from ui/Win_" + std::string(window) ||
         line == "无法获得窗口" + std::string(window) + "资源！" ||
         line == "open window fail window is null " + std::string(window))

@@ -22,8 +22,7 @@ constexpr std::string_view kStandIn = R"({
 
 StandInWindows::StandInWindows() {
   engine::Resources::RegisterLoader<ObjectTemplate>([](std::string_view path) {
-    if (path == "ui/Win_MainWindow" || path == "ui/Win_TopDataWindow")
-      return ObjectTemplate::Parse(kStandIn, path);
+    if (path == "ui/Win_MainWindow") return ObjectTemplate::Parse(kStandIn, path);
     return ObjectTemplate::LoadResource(path);
   });
 }

@@ -2,7 +2,9 @@
 
 #include "app/commands.h"
 #include "app/console.h"
+#include "economy/currency_mgr.h"
 #include "economy/new_floor_queue.h"
+#include "ui/top_data_window.h"
 #include "ui/zub_msg_tip_window.h"
 #include "window_fixture.h"
 
@@ -88,4 +90,16 @@ TEST_F(UiCommandsTest, StateShowsTheAnnouncementOfTheNewFloorWindowUntilItCloses
   EXPECT_EQ(Run("tap Win_NewFloorWindow/Root/btnOK"), "ok\n");
   EXPECT_EQ(Run("state windows newFloor"), R"({"windows":[],"newFloor":null})"
                                            "\n");
+}
+
+TEST_F(UiCommandsTest, StateReadsTheCurrencyBarAsShown) {
+  app::RegisterStateCommand(console);
+  app::RegisterUiCommands(console);
+  EXPECT_EQ(Run("state topData"), "{\"topData\":null}\n") << "no bar made yet, and asking makes none";
+  EXPECT_TRUE(WindowMgr::Instance().allList.empty());
+  WindowMgr::Instance().OpenWindow<TopDataWindow>();
+  CurrencyMgr::Instance().SetGold(999);
+  CurrencyMgr::Instance().SetDiamond(42);
+  CurrencyMgr::Instance().SetStar(7);
+  EXPECT_EQ(Run("state topData"), "{\"topData\":{\"cash\":\"999\",\"diamond\":\"42\",\"star\":\"7\"}}\n");
 }
