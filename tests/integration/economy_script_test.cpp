@@ -96,10 +96,7 @@ std::vector<std::string> RunScript(const std::vector<std::string>& commands,
   bw::test::ShellRun r = bw::test::RunGame(std::string(BW_EXECUTABLE) + " --headless --data-dir " +
                                                dir.string() + " --script " + (dir / "script.txt").string(),
                                            dir / "stderr.txt");
-  std::vector<std::string> out;
-  std::stringstream ss(r.out);
-  for (std::string line; std::getline(ss, line);) out.push_back(line);
-  return out;
+  return bw::test::AnswerLines(r.out);
 }
 
 // "ok paid=8000 state=..." -> 8000

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,16 +22,9 @@ class RestartTest : public testing::Test {
 
   // One run of the game on the console; its answers, one per line (its error lines go to the log).
   std::vector<std::string> Run(const std::string& commands) {
-    std::ofstream(dir / "input.txt") << commands;
-    bw::test::ShellRun r =
-        bw::test::RunGame(std::string(BW_EXECUTABLE) + " --headless --console --data-dir " + dir.string() +
-                              " < " + (dir / "input.txt").string(),
-                          dir / "stderr.txt");
+    bw::test::ShellRun r = bw::test::RunConsoleGame(BW_EXECUTABLE, dir, dir, commands);
     EXPECT_EQ(r.exitCode, 0);
-    std::vector<std::string> lines;
-    std::stringstream ss(r.out);
-    for (std::string line; std::getline(ss, line);) lines.push_back(line);
-    return lines;
+    return bw::test::AnswerLines(r.out);
   }
 
   static Json State(const std::vector<std::string>& answers, size_t i) {

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "support/game_process_log.h"
@@ -51,15 +49,10 @@ class RoundTripTest : public testing::Test {
 
   // The last state line the game printed for the commands.
   Json Play(const std::string& commands) {
-    std::ofstream(dir / "input.txt") << commands;
-    bw::test::ShellRun r =
-        bw::test::RunGame(std::string(BW_EXECUTABLE) + " --headless --console --data-dir " +
-                              (dir / "data").string() + " < " + (dir / "input.txt").string(),
-                          dir / "stderr.txt");
+    bw::test::ShellRun r = bw::test::RunConsoleGame(BW_EXECUTABLE, dir, dir / "data", commands);
     EXPECT_EQ(r.exitCode, 0);
-    std::istringstream lines(r.out);
     Json last(nlohmann::json::value_t::discarded);
-    for (std::string line; std::getline(lines, line);)
+    for (const std::string& line : bw::test::AnswerLines(r.out))
       if (!line.empty() && line[0] == '{') last = Json::parse(line, nullptr, false);
     return last;
   }

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/log/debug.h"
 #include "support/shell_run.h"
@@ -39,6 +41,25 @@ inline ShellRun RunGame(const std::string& command, const std::filesystem::path&
   ShellRun r = RunShell(command + " 2>" + errFile.string());
   PassOnGameErrors(errFile);
   return r;
+}
+
+// What the game answered, a line each.
+inline std::vector<std::string> AnswerLines(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// One headless run of `game` reading `commands` on its console, as a player's
+// machine runs it: the commands and its standard error are kept in `dir`, the
+// save in `dataDir`.
+inline ShellRun RunConsoleGame(const std::string& game, const std::filesystem::path& dir,
+                               const std::filesystem::path& dataDir, const std::string& commands) {
+  std::ofstream(dir / "input.txt") << commands;
+  return RunGame(
+      game + " --headless --console --data-dir " + dataDir.string() + " < " + (dir / "input.txt").string(),
+      dir / "stderr.txt");
 }
 
 }  // namespace bw::test
