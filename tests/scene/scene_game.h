@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "scene/robotic_view.h"
 #include "support/game_test.h"
 #include "support/stand_in_windows.h"
+#include "support/test_dir.h"
 
 namespace bw::test {
 
@@ -42,11 +42,7 @@ class SceneGame : public GameTest {
   static constexpr int64_t kStartMicros = 1700000000LL * 1000000;
 
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("bw_scene_" + std::to_string(::getpid()) + "_" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = bw::test::FreshTestDir("bw_scene_");
     runner_ = std::make_unique<platform::HeadlessRunner>(kStartMicros);
     app::Options options;
     options.dataDir = dir_.string();

@@ -3,7 +3,6 @@
 // writes screenshots from the command line and from the console, and plays
 // the console's fingers as a headless run does.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +16,7 @@
 
 #include "platform/sdl/png_file.h"
 #include "support/shell_run.h"
+#include "support/test_dir.h"
 
 namespace bw::platform::test {
 namespace {
@@ -28,13 +28,7 @@ ShellRun Shell(const std::string& command) { return bw::test::RunShell(command +
 
 class GameWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("bw_window_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = bw::test::FreshTestDir("bw_window_"); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string Offscreen(const std::string& args) const {

@@ -1,7 +1,5 @@
 #include "render_fixture.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -9,6 +7,7 @@
 #include "engine/camera/screen.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+#include "support/test_dir.h"
 
 namespace bw::platform::test {
 
@@ -57,10 +56,7 @@ void WritePanelSprite(const std::filesystem::path& file) {
 }  // namespace
 
 void RenderTest::SetUp() {
-  root_ = std::filesystem::temp_directory_path() /
-          ("bw_render_" + std::to_string(getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::remove_all(root_);
+  root_ = bw::test::FreshTestDir("bw_render_");
   WriteBeltTexture(root_ / "Atlas" / "Test" / "belt.png");
   WritePanelSprite(root_ / "Atlas" / "Test" / "panel.png");
   std::filesystem::create_directories(root_ / "Fonts");
