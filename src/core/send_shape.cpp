@@ -241,12 +241,11 @@ const char* DeclaredPayload(SendType type) {
 
 std::string PayloadMismatch(SendType type, Payload payload) {
   const char* declared = DeclaredPayload(type);
-  std::string name = SendTypeName(type);
   if (!declared)
     return "Send: message " + std::to_string(static_cast<int32_t>(type)) + " has no declared payload";
   std::string shape = ShapeOf(payload);
   if (IsOneOf(shape, declared)) return {};
-  return "Send: " + name + " carries (" + shape + "), declared (" + declared + ")";
+  return std::string("Send: ") + SendTypeName(type) + " carries (" + shape + "), declared (" + declared + ")";
 }
 
 void CheckPayload(SendType type, Payload payload) {
