@@ -18,7 +18,11 @@
 #include "services/my_ad_manager.h"
 #include "services/my_event_manager.h"
 #include "services/services_hooks.h"
+#include "ui/factory_ui.h"
+#include "ui/floor_ui.h"
+#include "ui/loading_window.h"
 #include "ui/new_floor_window.h"
+#include "ui/robotic_ui.h"
 #include "ui/window_mgr.h"
 #include "ui/zub_msg_tip_window.h"
 
@@ -55,6 +59,10 @@ void InstallHooks() {
   };
 
   SceneHooks::openWindowCount = [] { return static_cast<int32_t>(WindowMgr::Instance().openList.size()); };
+  SceneHooks::createFactoryUI = FactoryUI::Create;
+  SceneHooks::createFloorUI = FloorUI::Create;
+  SceneHooks::createRoboticUI = RoboticUI::Create;
+  SceneHooks::cutScene = LoadingWindow::CutScene;
 }
 
 void InstallDeviceLanguage() {

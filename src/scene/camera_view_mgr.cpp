@@ -280,9 +280,11 @@ void CameraViewMgr::OnCameraToLastLockFloor(Payload) {
   FactoryView* view = FactoryViewMgr::Instance().currentFactoryView;
   FloorView* floorView = view && view->IsInUse() ? view->GetFloorViewWithInfo(floor) : nullptr;
   if (!floorView) return;
-  // While the floor builds, the factory panel's countdown marker stands over the
-  // floor; until that panel is in the scene the floor itself is the goal.
-  FocusMove(floorView->Tran->position(), 0.5f, 0.5f);
+  // A floor with a build time to buy or running shows the factory panel's
+  // timer, which floats over the belt rather than over the floor.
+  engine::Transform* timeLock = view->FactoryUI ? view->FactoryUI->TimeLockTran() : nullptr;
+  bool building = floor->TotalUnlockTime > static_cast<float>(floor->UnlockTime());
+  FocusMove(building && timeLock ? timeLock->position() : floorView->Tran->position(), 0.5f, 0.5f);
 }
 
 }  // namespace bw

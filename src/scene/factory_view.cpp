@@ -13,6 +13,7 @@
 #include "scene/box_line_view.h"
 #include "scene/floor_view.h"
 #include "scene/robotic_view.h"
+#include "scene/scene_hooks.h"
 
 namespace bw {
 
@@ -63,6 +64,8 @@ void FactoryView::SetData(bw::FactoryInfo* info, bool, bool, const std::function
 
   InitFloors();
   RefreshConveyor();
+
+  if (!FactoryUI) FactoryUI = SceneHooks::CreateFactoryUI(*this);
 }
 
 void FactoryView::InitFloors() {
@@ -91,6 +94,8 @@ void FactoryView::InitFloors() {
 void FactoryView::ClearData() {
   if (State != ItemState::InUse) return;
   State = ItemState::None;
+  if (FactoryUI) FactoryUI->ClearData();
+  FactoryUI.reset();
   ReleaseParts();
   ObjectPool::Instance().Recycle(ItemGO, false, true);
 }
@@ -106,11 +111,16 @@ void FactoryView::ReleaseParts() {
 }
 
 void FactoryView::RefreshUI() {
-  if (IsInUse()) RefreshConveyor();
+  if (!IsInUse()) return;
+  if (FactoryUI) FactoryUI->RefreshUI();
+  if (RoboticView) RoboticView->RefreshUI();
+  RefreshConveyor();
+  for (const auto& [index, floor] : floorViewDic) floor->RefreshUI();
 }
 
 void FactoryView::RefreshFloor() {
   if (!IsInUse()) return;
+  if (FactoryUI) FactoryUI->RefreshUI();
   for (const auto& floor : FactoryInfo->FloorDic())
     if (floor->State == FloorState::Unlock)
       if (FloorView* view = GetFloorViewWithID(floor->Index)) view->Refresh();
@@ -124,6 +134,17 @@ void FactoryView::RefreshProfit() {
     floor->Refresh();
   }
   if (RoboticView) RoboticView->RefreshProfit();
+}
+
+void FactoryView::CloseUpgradeUI() {
+  for (const auto& [index, floor] : floorViewDic) floor->CloseUI();
+  if (RoboticView) RoboticView->CloseUI();
+}
+
+void FactoryView::CheckRecover() {
+  for (const auto& [index, floor] : floorViewDic)
+    if (floor->floorUI && floor->floorUI->IsOpen()) return;
+  Send::SendMsg(SendType::RecoverCameraSize);
 }
 
 void FactoryView::RefreshConveyor() {

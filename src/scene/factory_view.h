@@ -1,6 +1,6 @@
 // One factory's scene: the factory template instance from the pool, its floor
-// views, arm, box line and conveyor layout, and the off-screen income a
-// registered but cleared view keeps crediting.
+// views, arm, box line, conveyor layout and control panel, and the off-screen
+// income a registered but cleared view keeps crediting.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scene/item_state.h"
+#include "scene/scene_panels.h"
 
 namespace bw::engine {
 class GameObject;
@@ -42,6 +43,10 @@ class FactoryView {
   void RefreshUI();
   void RefreshFloor();
   void RefreshProfit();
+  // Closes every floor panel and the arm's.
+  void CloseUpgradeUI();
+  // A floor panel closed: the camera zooms back out unless another one is open.
+  void CheckRecover();
   // Shows the conveyor segments of the open floors, moves the box line and picks the spline.
   void RefreshConveyor();
   void RefreshSpline();
@@ -73,6 +78,7 @@ class FactoryView {
   std::vector<std::unique_ptr<FloorView>> floorViewList;
   std::vector<engine::SplinePath*> splines;
   std::map<int32_t, FloorView*> floorViewDic;
+  std::unique_ptr<FactoryPanel> FactoryUI;
   std::unique_ptr<bw::RoboticView> RoboticView;
   std::unique_ptr<bw::BoxLineView> BoxLineView;
   engine::SplinePath* CurSpline = nullptr;

@@ -17,6 +17,7 @@
 #include "scene/factory_view.h"
 #include "scene/floor_view.h"
 #include "scene/robotic_view.h"
+#include "scene/scene_hooks.h"
 
 namespace bw {
 
@@ -61,8 +62,10 @@ void FactoryViewMgr::InitMsg() {
   subs_.Add<&FactoryViewMgr::OnFloorUpgrade>(SendType::FloorUpgrade, this);
   subs_.Add<&FactoryViewMgr::OnRefreshUI>(SendType::GoldChange, this);
   subs_.Add<&FactoryViewMgr::OnRefreshUI>(SendType::DiamondChange, this);
+  subs_.Add<&FactoryViewMgr::OnCloseUpgradeUI>(SendType::CloseUpgradeUI, this);
   subs_.Add<&FactoryViewMgr::OnRefreshProfit>(SendType::ResearchRefresh, this);
   subs_.Add<&FactoryViewMgr::OnRefreshProfit>(SendType::AchievementProfitChange, this);
+  subs_.Add<&FactoryViewMgr::OnCheckUnlockTimeChange>(SendType::CheckUnlockTimeChange, this);
   subs_.Add<&FactoryViewMgr::OnProcessingProduct>(SendType::ProcessingProduct, this);
 }
 
@@ -121,6 +124,7 @@ void FactoryViewMgr::NextFactor(bool isNext) {
   if (FactoryView* view = CreateView(next, next->FactoryID, true, isNext, nullptr)) {
     currentFactoryView = view;
     factories.SetCurFactoryID(next->FactoryID);
+    SceneHooks::CutScene();
   }
 }
 
@@ -198,6 +202,14 @@ void FactoryViewMgr::OnUnlockFloorSuccess(Payload objs) {
 
 void FactoryViewMgr::OnFloorUpgrade(Payload) {
   if (FactoryView* view = ShownView()) view->RefreshFloor();
+}
+
+void FactoryViewMgr::OnCloseUpgradeUI(Payload) {
+  for (const auto& [id, view] : factoryViewDic) view->CloseUpgradeUI();
+}
+
+void FactoryViewMgr::OnCheckUnlockTimeChange(Payload) {
+  if (FactoryView* view = ShownView(); view && view->FactoryUI) view->FactoryUI->RefreshUnlock();
 }
 
 void FactoryViewMgr::OnProcessingProduct(Payload objs) {

@@ -67,6 +67,8 @@ class FactoryViewMgr : public Singleton<FactoryViewMgr> {
   void OnRefreshUI(Payload objs);
   void OnUnlockFloorSuccess(Payload objs);
   void OnFloorUpgrade(Payload objs);
+  void OnCloseUpgradeUI(Payload objs);
+  void OnCheckUnlockTimeChange(Payload objs);
   void OnProcessingProduct(Payload objs);
 
   MsgSubscriptions subs_;

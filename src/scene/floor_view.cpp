@@ -11,8 +11,10 @@
 #include "engine/log/debug.h"
 #include "engine/scene/game_object.h"
 #include "engine/text/format.h"
+#include "engine/ui/button.h"
 #include "scene/floor_proxy.h"
 #include "scene/product_view.h"
+#include "scene/scene_hooks.h"
 
 namespace bw {
 
@@ -29,6 +31,8 @@ FloorView::FloorView(engine::GameObject* go_) : go(go_), Tran(&go_->transform())
   floorUIPosTran = Util::GetChildControl<engine::Transform>(go, "FloorUIPos");
   upFx = Util::GetChildControl<engine::ParticleSystem>(go, "Att Up");
   unlockFx = Util::GetChildControl<engine::ParticleSystem>(go, "AppearFX");
+  btnUI = go->GetComponent<engine::Button>();
+  if (btnUI) clickListener_ = btnUI->onClick.AddListener([this] { OnUIClick(); });
   floorProxy = go->GetComponent<FloorProxy>();
   if (!floorProxy) {
     engine::Debug::LogError("FloorView: no FloorProxy on " + go->name());
@@ -45,11 +49,32 @@ void FloorView::SetData(bw::FloorInfo* info, int32_t index) {
   Index = index;
   info->GetSpeed();
   if (floorProxy) floorProxy->SetData(this);
+  InitFloorUI();
   RefreshView();
 }
 
+void FloorView::InitFloorUI() { floorUI = SceneHooks::CreateFloorUI(*this); }
+
+FloorView::~FloorView() { ClearData(); }
+
 void FloorView::ClearData() {
+  if (btnUI) btnUI->onClick.RemoveListener(clickListener_);
+  btnUI = nullptr;
   if (floorProxy) floorProxy->ClearData();
+  if (floorUI) floorUI->ClearData();
+  floorUI.reset();
+}
+
+void FloorView::OnUIClick() {
+  if (floorUI) floorUI->OnUIClick();
+}
+
+void FloorView::RefreshUI() {
+  if (floorUI) floorUI->Refresh();
+}
+
+void FloorView::CloseUI() {
+  if (floorUI) floorUI->CloseUI();
 }
 
 void FloorView::RefreshView() {
@@ -76,6 +101,7 @@ void FloorView::Unlock() {
 
 void FloorView::Refresh() {
   if (floorProxy) floorProxy->Refresh();
+  RefreshUI();
 }
 
 void FloorView::Process(ProductView* product) {

@@ -1,13 +1,19 @@
 // One floor of the factory scene: shows its level by swapping level models,
-// plays its level-up and unlock effects, and turns each processing of a
-// product into cash for the factory's coin pile.
+// plays its level-up and unlock effects, turns each processing of a product
+// into cash for the factory's coin pile, and holds the floor's level-up panel,
+// which a press on the floor itself opens or closes.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "engine/ui/ui_event.h"
+#include "scene/scene_panels.h"
 
 namespace bw::engine {
 class Animator;
+class Button;
 class GameObject;
 class ParticleSystem;
 class Transform;
@@ -27,16 +33,20 @@ class FloorView {
   FloorView& operator=(const FloorView&) = delete;
 
   void SetData(bw::FloorInfo* info, int32_t index);
+  // Makes the floor's control panel (when the scene hooks can) and binds it to this view.
+  void InitFloorUI();
   void ClearData();
+  void OnUIClick();
   // Shown only while the floor is open, with the level model of its look step.
   void RefreshView();
   // After a bought level: a new look at levels 5, 10, 15 and 25, the effect and the new speed.
   void LevelUp();
   void Unlock();
-  // The bound floor's timer and machine speed follow its level. (The floor's
-  // control panel joins this refresh when the in-scene panels arrive.)
+  // The bound floor's timer and machine speed follow its level, and its panel shows it.
   virtual void Refresh();
-  virtual ~FloorView() = default;
+  void RefreshUI();
+  void CloseUI();
+  virtual ~FloorView();
   // One processing: the gain into the coin pile, progress for the product.
   void Process(ProductView* product);
 
@@ -47,6 +57,8 @@ class FloorView {
   engine::ParticleSystem* upFx = nullptr;
   engine::ParticleSystem* unlockFx = nullptr;
   engine::Animator* animator = nullptr;
+  engine::Button* btnUI = nullptr;
+  std::unique_ptr<UpgradePanel> floorUI;
   FloorProxy* floorProxy = nullptr;
   bw::FloorInfo* FloorInfo = nullptr;
   int32_t Index = 0;
@@ -57,6 +69,8 @@ class FloorView {
 
  private:
   void PlayLightning(const ProductView& product) const;
+
+  engine::UiEvent<>::Id clickListener_ = 0;
 };
 
 }  // namespace bw

@@ -1,10 +1,15 @@
 #include "scene/item_bubble_view.h"
 
+#include "core/local_asset_mgr.h"
 #include "core/send.h"
 #include "core/util.h"
 #include "economy/economy_hooks.h"
 #include "economy/new_floor_queue.h"
+#include "engine/log/debug.h"
 #include "engine/scene/game_object.h"
+#include "engine/text/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 
 namespace bw {
 
@@ -18,6 +23,9 @@ constexpr float kFocusSize = 15.0f;
 
 ItemBubbleView::ItemBubbleView(engine::GameObject* go_) : go(go_), Tran(&go_->transform()) {
   guide = Util::GetChildControl<engine::GameObject>(go, "Guide");
+  imgIcon = Util::GetChildControl<engine::Image>(go, "Box/Box");
+  btnClick = go->GetComponent<engine::Button>();
+  if (btnClick) clickListener_ = btnClick->onClick.AddListener([this] { OnClick(); });
   subs_.Add<&ItemBubbleView::SetItemBubble>(SendType::SetItemBubble, this);
   subs_.Add<&ItemBubbleView::Guide>(SendType::Guide, this);
 }
@@ -39,6 +47,14 @@ void ItemBubbleView::SetItemBubble(Payload objs) {
 }
 
 void ItemBubbleView::SetShow() {
+  // The product's own picture, the one its announcement shows.
+  if (imgIcon && curInfo) {
+    std::string name = engine::Format("{0}_{1}", curInfo->FactoryID, curInfo->Index);
+    if (auto sprite = LocalAssetMgr::Load_UISprite("UI", name))
+      imgIcon->SetSprite(sprite);
+    else
+      engine::Debug::LogError("Sprite is null UI/" + name);
+  }
   go->SetActive(true);
   FocusIfGuided();
 }
@@ -72,6 +88,7 @@ void ItemBubbleView::ClearData() {
   cleared_ = true;
   go->SetActive(false);
   if (guide) guide->SetActive(false);
+  if (btnClick) btnClick->onClick.RemoveListener(clickListener_);
   subs_.Clear();
 }
 

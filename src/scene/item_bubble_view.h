@@ -8,9 +8,12 @@
 #include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "economy/new_floor_info.h"
+#include "engine/ui/ui_event.h"
 
 namespace bw::engine {
+class Button;
 class GameObject;
+class Image;
 class Transform;
 }  // namespace bw::engine
 
@@ -30,6 +33,8 @@ class ItemBubbleView {
 
   engine::GameObject* go;
   engine::Transform* Tran;
+  engine::Button* btnClick = nullptr;
+  engine::Image* imgIcon = nullptr;
   engine::GameObject* guide = nullptr;
   std::optional<NewFloorInfo> curInfo;
   int32_t FactoryID = 0;
@@ -43,6 +48,7 @@ class ItemBubbleView {
   // ClearData works once: the destructor calls it again after its owner has.
   bool cleared_ = false;
   MsgSubscriptions subs_;
+  engine::UiEvent<>::Id clickListener_ = 0;
 };
 
 }  // namespace bw

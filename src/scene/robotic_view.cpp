@@ -15,9 +15,11 @@
 #include "engine/fx/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/text/format.h"
+#include "engine/ui/button.h"
 #include "scene/ani_event_proxy.h"
 #include "scene/factory_view.h"
 #include "scene/product_view.h"
+#include "scene/scene_hooks.h"
 
 namespace bw {
 
@@ -28,6 +30,8 @@ RoboticView::RoboticView(FactoryView* factory_) : factory(factory_) {
   if (factory->roboticInfoUITran) InfoUIGo = &factory->roboticInfoUITran->gameObject();
   if (go) {
     Tran = &go->transform();
+    btnOpen = go->GetComponent<engine::Button>();
+    if (btnOpen) openListener_ = btnOpen->onClick.AddListener([this] { OnOpenClick(); });
     upFx = Util::GetChildControl<engine::ParticleSystem>(go, "Att Up");
     unlockFx = Util::GetChildControl<engine::ParticleSystem>(go, "AppearFX");
     animator = Util::GetChildControl<engine::Animator>(go, "joint1/joint5");
@@ -46,7 +50,24 @@ RoboticView::~RoboticView() { ClearData(); }
 void RoboticView::SetData(bw::RoboticInfo* info) {
   RoboticInfo = info;
   intervalTime = curTime = RoboticInfo->ProduceTime();
+  InitUI();
   RefreshView();
+}
+
+void RoboticView::InitUI() { RoboticUI = SceneHooks::CreateRoboticUI(*this); }
+
+void RoboticView::OnOpenClick() {
+  if (RoboticUI) RoboticUI->OnUIClick();
+}
+
+void RoboticView::Refresh() {
+  if (RoboticUI) RoboticUI->Refresh();
+}
+
+void RoboticView::RefreshUI() { Refresh(); }
+
+void RoboticView::CloseUI() {
+  if (RoboticUI) RoboticUI->CloseUI();
 }
 
 void RoboticView::RefreshView() {
@@ -77,8 +98,11 @@ void RoboticView::ClearData() {
   if (aniEvent) aniEvent->Produce = nullptr;
   std::vector<std::unique_ptr<ProductView>> live = std::move(products);
   products.clear();
+  if (RoboticUI) RoboticUI->ClearData();
+  RoboticUI.reset();
   for (auto& product : live) product->ClearData();
   retired_.clear();
+  if (btnOpen) btnOpen->onClick.RemoveListener(openListener_);
   subs_.Clear();
 }
 

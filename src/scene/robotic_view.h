@@ -1,6 +1,7 @@
 // The factory's robotic arm at the head of the belt: the production timer that
 // plays its "ProcessScale" clip, the live products the clip spawns, taps on
-// products, and the arm's looks by level.
+// products, the arm's looks by level, and its level-up panel, which a press on
+// the arm opens or closes.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +11,12 @@
 #include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "engine/math/vector3.h"
+#include "engine/ui/ui_event.h"
+#include "scene/scene_panels.h"
 
 namespace bw::engine {
 class Animator;
+class Button;
 class GameObject;
 class ParticleSystem;
 class Transform;
@@ -30,11 +34,17 @@ class RoboticView {
   static constexpr float MIN_DIS_PROCESS = 6.0f;
 
   explicit RoboticView(FactoryView* factory);
-  ~RoboticView();
+  virtual ~RoboticView();
   RoboticView(const RoboticView&) = delete;
   RoboticView& operator=(const RoboticView&) = delete;
 
   void SetData(bw::RoboticInfo* info);
+  // Makes the arm's level-up panel (when the scene hooks can) and binds it to this view.
+  void InitUI();
+  void OnOpenClick();
+  virtual void Refresh();
+  void RefreshUI();
+  void CloseUI();
   void RefreshView();
   // After a bought level: the effect, the look at levels 1, 5, 10, 15 and 20, the new interval.
   void LevelUp();
@@ -61,6 +71,8 @@ class RoboticView {
   engine::GameObject* UIGo = nullptr;
   engine::GameObject* InfoUIGo = nullptr;
   engine::Transform* Tran = nullptr;
+  engine::Button* btnOpen = nullptr;
+  std::unique_ptr<UpgradePanel> RoboticUI;
   engine::ParticleSystem* upFx = nullptr;
   engine::ParticleSystem* unlockFx = nullptr;
   bw::RoboticInfo* RoboticInfo = nullptr;
@@ -81,6 +93,7 @@ class RoboticView {
   // (their own callbacks are still on the stack when they leave).
   std::vector<std::unique_ptr<ProductView>> retired_;
   MsgSubscriptions subs_;
+  engine::UiEvent<>::Id openListener_ = 0;
 };
 
 }  // namespace bw

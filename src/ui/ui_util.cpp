@@ -42,7 +42,11 @@ void UiUtil::SetTextFormat(engine::Text* text, std::string_view key, std::span<c
 void UiUtil::SetText(engine::Text* text, const engine::DateTime& date) {
   if (!text) return;
   engine::CivilDate d = date.Civil();
-  std::string shown = engine::Format("{0}-{1}-{2}", d.year, d.month, d.day);
+  SetPlainText(text, engine::Format("{0}-{1}-{2}", d.year, d.month, d.day));
+}
+
+void UiUtil::SetPlainText(engine::Text* text, std::string shown) {
+  if (!text) return;
   // A proxy from an earlier key would put that key back at the next language change.
   if (LangProxy* proxy = text->gameObject().GetComponent<LangProxy>()) {
     proxy->langKey = shown;

@@ -63,8 +63,8 @@ TEST_F(ObstacleTest, MachinesBeltsAndWallsBlockTheirCellsAndTheDoorwaysStayOpen)
   const Case cases[] = {
       {"floor 1's machine", Floor(1).Tran->position(), false},
       {"floor 10's machine", Floor(10).Tran->position(), false},
-      {"the first belt", ChildPosition("Factory/ConveyorBelt/Section_1", "BeltBody"), false},
-      {"the third belt", ChildPosition("Factory/ConveyorBelt/Section_3", "BeltBody"), false},
+      {"the first belt", ChildPosition("Factory/ConveyorBelt/Section_1/Parts", "BeltBody"), false},
+      {"the third belt", ChildPosition("Factory/ConveyorBelt/Section_3/Parts", "BeltBody"), false},
       {"the back wall", ChildPosition("Theme", "WallN"), false},
       {"the worker's door", ChildPosition("Env/Doors", "Door_1"), true},
       {"the truck gate", ChildPosition("Env/Doors", "Door_2"), true},

@@ -130,6 +130,65 @@ std::vector<std::pair<std::string, Json>> AnimControllers() {
                       {{"from", "Opened"},
                        {"to", "Closed"},
                        {"conditions", Json::array({{{"parameter", "Open"}, {"mode", "ifNot"}}})}}})}}});
+  // The level-up panels: the face pops up from its hint button and folds away again.
+  Json closed = {{"name", "Closed"},
+                 {"length", 0.1},
+                 {"curves", Json::array({Curve("LevelUpBg", "active", {{{"time", 0}, {"value", 0}}})})}};
+  Json tipWindow = {
+      {"name", "tipWindow"},
+      {"length", 0.22},
+      {"loop", false},
+      {"curves",
+       Json::array({Curve("LevelUpBg", "active", {{{"time", 0}, {"value", 1}}}),
+                    Curve("LevelUpBg", "scale",
+                          {Key(0, {0.3, 0.3, 1}), Key(0.15, {1.08, 1.08, 1}), Key(0.22, {1, 1, 1})})})}};
+  Json tipWindowOver = {
+      {"name", "tipWindowOver"},
+      {"length", 0.15},
+      {"loop", false},
+      {"curves", Json::array({Curve("LevelUpBg", "scale", {Key(0, {1, 1, 1}), Key(0.15, {0.3, 0.3, 1})}),
+                              Curve("LevelUpBg", "active",
+                                    {{{"time", 0}, {"value", 1}}, {{"time", 0.15}, {"value", 0}}})})}};
+  out.push_back({"Anim/LevelUpPanel",
+                 {{"default", "Closed"}, {"states", Json::array({closed, tipWindow, tipWindowOver})}}});
+
+  // The hint button bounces while "Hint" is set (there is a level to buy, not a reset to take).
+  Json still = {
+      {"name", "Idle"}, {"length", 0.1}, {"curves", Json::array({Curve("", "scale", {Key(0, {1, 1, 1})})})}};
+  Json bounce = {
+      {"name", "Hint"},
+      {"length", 0.8},
+      {"loop", true},
+      {"curves", Json::array({Curve("", "scale",
+                                    {Key(0, {1, 1, 1}), Key(0.4, {1.15, 1.15, 1}), Key(0.8, {1, 1, 1})})})}};
+  out.push_back(
+      {"Anim/HintBtn",
+       {{"parameters", Json::array({{{"name", "Hint"}, {"type", "bool"}, {"default", false}}})},
+        {"default", "Idle"},
+        {"states", Json::array({still, bounce})},
+        {"transitions",
+         Json::array({{{"from", "Idle"},
+                       {"to", "Hint"},
+                       {"conditions", Json::array({{{"parameter", "Hint"}, {"mode", "if"}}})}},
+                      {{"from", "Hint"},
+                       {"to", "Idle"},
+                       {"conditions", Json::array({{{"parameter", "Hint"}, {"mode", "ifNot"}}})}}})}}});
+
+  // An affordable unlock button breathes; the tutorial's pointer bobs over what to press.
+  Json pulse = {
+      {"name", "Pulse"},
+      {"length", 1.0},
+      {"loop", true},
+      {"curves",
+       Json::array({Curve("", "scale", {Key(0, {1, 1, 1}), Key(0.5, {1.06, 1.06, 1}), Key(1, {1, 1, 1})})})}};
+  out.push_back({"Anim/Pulse", {{"default", "Pulse"}, {"states", Json::array({pulse})}}});
+  Json bob = {
+      {"name", "Bob"},
+      {"length", 0.8},
+      {"loop", true},
+      {"curves", Json::array({Curve("Arrow", "position",
+                                    {Key(0, {0, 0, 0}), Key(0.4, {0, 22, 0}), Key(0.8, {0, 0, 0})})})}};
+  out.push_back({"Anim/GuideBob", {{"default", "Bob"}, {"states", Json::array({bob})}}});
   return out;
 }
 

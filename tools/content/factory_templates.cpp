@@ -9,6 +9,7 @@
 #include "effects.h"
 #include "engine/spline/catmull_rom_spline.h"
 #include "floor_templates.h"
+#include "panel_templates.h"
 #include "prop_templates.h"
 
 namespace content {
@@ -129,7 +130,11 @@ void AddBeltRun(Json& section, int materialIndex, Vec a, Vec b) {
 Json Conveyor() {
   Json conveyor = Node("ConveyorBelt");
   for (int s = 0; s < 3; ++s) {
-    Json section = Node("Section_" + std::to_string(s + 1));
+    // The section's node stands at its middle (the factory panel's build timer
+    // floats over it); its parts keep their places through "Parts".
+    Vec middle = (kCorners[s] + kCorners[s + 1]) * 0.5;
+    Json node = Node("Section_" + std::to_string(s + 1), {middle.x, kBeltTop, middle.z});
+    Json section = Node("Parts", {-middle.x, -kBeltTop, -middle.z});
     Vec d = Direction(s);
     Vec start = kCorners[s], end = kCorners[s + 1] - d * kBoxGap;
     if (s == 0) {
@@ -145,14 +150,21 @@ Json Conveyor() {
       start = start + d * 0.9;
     }
     AddBeltRun(section, s + 1, start, end);
-    if (s > 0) SetActive(section, false);
-    Add(conveyor, section);
+    Add(node, section);
+    if (s > 0) SetActive(node, false);
+    Add(conveyor, node);
   }
   return conveyor;
 }
 
 Json Arm() {
   Json arm = Node("ProcessingPoint", {kArmPoint.x, 1.2, kArmPoint.z});
+  // A press on the column opens the arm's panel; the claw over the belt is left
+  // out, so a tap on the products it puts down still reaches them.
+  SetTag(arm, "Button");
+  AddComponent(arm,
+               {{"type", "BoxCollider"}, {"center", Arr({1.7, 0.3, 0})}, {"size", Arr({1.9, 3.2, 1.9})}});
+  AddComponent(arm, {{"type", "Button"}, {"transition", "None"}});
   const char* colors[4] = {"#F4C542", "#FF8C42", "#5AB1E8", "#FFC531"};
   for (int step = 1; step <= 4; ++step) {
     Json lv = Node("LV" + std::to_string(step));
@@ -239,16 +251,7 @@ Json BoxLine() {
   Json places = Node("BoxList");
   for (int i = 0; i < 4; ++i) Add(places, Node("Place_" + std::to_string(i + 1), {-1.5, 0, 1.4 + 1.3 * i}));
   Add(line, places);
-  Json bubble = Node("State", {0, 3.2, 0});
-  SetActive(bubble, false);
-  Add(bubble, Shape("Bubble", "sphere", {}, {1.3, 1.0, 0.4}, "#FFFFFF"));
-  Add(bubble, Shape("Tail", "cone", {0.3, -0.55, 0}, {0.3, 0.4, 0.2}, "#FFFFFF", {180, 0, 0}));
-  Add(bubble, Shape("Mark", "box", {0, 0.1, -0.21}, {0.14, 0.4, 0.02}, "#E4572E"));
-  Add(bubble, Shape("Dot", "box", {0, -0.22, -0.21}, {0.14, 0.12, 0.02}, "#E4572E"));
-  Json guide = Node("Guide", {0.9, 0.6, 0});
-  SetActive(guide, false);
-  Add(guide, Shape("Hand", "cone", {}, {0.4, 0.7, 0.4}, "#FFD43B", {0, 0, 140}));
-  Add(bubble, guide);
+  Json bubble = ProductBubble({0, 3.2, 0});
   Add(line, bubble);
   return line;
 }
@@ -268,16 +271,32 @@ Json Door(std::string_view name, Vec position, double width) {
   return door;
 }
 
-Json ConstructionSite() {
-  Json site = Node("ConstructionSite", {-4, 0, -6});
-  SetActive(site, false);
+// Scaffolding where the second and the third belt section will run: the
+// factory panel shows the first until floor 4 is built, then the second until floor 7 is.
+Json Scaffold(std::string_view name, int section) {
+  Vec a = kCorners[section], b = kCorners[section + 1];
+  Vec mid = (a + b) * 0.5;
+  Json site = Node(name, {mid.x, 0, mid.z}, {0, YawAlongX(Unit(b - a)), 0});
+  double half = Length(b - a) / 2 - 1.5;
   for (int i = 0; i < 4; ++i) {
-    Add(site, Shape("Cone", "cone", {-3.0 + 2.0 * i, 0.35, 0}, {0.5, 0.7, 0.5}, "#FF8C1A"));
-    Add(site, Shape("Stripe", "cylinder", {-3.0 + 2.0 * i, 0.38, 0}, {0.36, 0.08, 0.36}, "#FFFFFF"));
+    double x = -half + 2 * half * i / 3.0;
+    Add(site, Shape("Cone", "cone", {x, 0.35, 1.6}, {0.5, 0.7, 0.5}, "#FF8C1A"));
+    Add(site, Shape("Stripe", "cylinder", {x, 0.38, 1.6}, {0.36, 0.08, 0.36}, "#FFFFFF"));
   }
-  Add(site, Shape("Barrier", "box", {0, 0.8, 0.6}, {6.5, 0.3, 0.15}, "#FFD43B"));
-  Add(site, Shape("Sign", "box", {0, 1.6, 0.6}, {1.6, 1.0, 0.1}, "#FFD43B", {0, 0, 0}));
-  Add(site, Shape("SignMark", "box", {0, 1.6, 0.54}, {0.8, 0.12, 0.02}, "#2B2D42", {0, 0, 45}));
+  Add(site, Shape("Barrier", "box", {0, 0.8, 1.6}, {2 * half, 0.3, 0.15}, "#FFD43B"));
+  for (double x : {-half / 2, half / 2}) {
+    Add(site, Shape("Pole", "box", {x, 1.3, -1.6}, {0.2, 2.6, 0.2}, "#9EA7B3"));
+    Add(site, Shape("Plank", "box", {x, 2.2, -1.6}, {2.4, 0.15, 0.5}, "#C69C6D"));
+  }
+  Add(site, Shape("Sign", "box", {0, 1.6, 1.6}, {1.6, 1.0, 0.1}, "#FFD43B"));
+  Add(site, Shape("SignMark", "box", {0, 1.6, 1.66}, {0.8, 0.12, 0.02}, "#2B2D42", {0, 0, 45}));
+  return site;
+}
+
+Json ConstructionSite() {
+  Json site = Node("ConstructionSite");
+  Add(site, Scaffold("Site_1", 1));
+  Add(site, Scaffold("Site_2", 2));
   return site;
 }
 
@@ -288,7 +307,7 @@ Json Layout(bool& onSplines) {
   Add(factory, Conveyor());
   Add(factory, Splines());
   Add(factory, Arm());
-  Add(factory, Node("RoboticArmLevelUp", {kArmPoint.x + 1.7, 4.2, kArmPoint.z}));
+  Add(factory, ArmPanel("RoboticArmLevelUp", {kArmPoint.x + 1.7, 4.2, kArmPoint.z}));
   Add(factory, Node("BlocksUI", {kArmPoint.x + 3.2, 2.5, kArmPoint.z}));
   Add(factory, Node("Props"));
   Add(factory, ConstructionSite());
@@ -348,7 +367,10 @@ Json ThemeTemplate(const Theme& t, int productSet) {
                        {"ground", m.ground},
                        {"shadowStrength", Num(m.shadowStrength)}});
   auto floor = [&](const std::string& c) { return m.floorMix > 0 ? Mix(c, m.floorTint, m.floorMix) : c; };
-  Add(theme, Shape("Ground", "plane", {-10, -0.01, 30}, {160, 1, 180}, floor(Mix(main, "#6B8E4E", 0.55))));
+  // The ground is solid for taps: a tap on empty ground hits it (no button) and closes open panels.
+  Json ground = Shape("Ground", "plane", {-10, -0.01, 30}, {160, 1, 180}, floor(Mix(main, "#6B8E4E", 0.55)));
+  AddComponent(ground, {{"type", "BoxCollider"}, {"center", Arr({0, -0.5, 0})}, {"size", Arr({1, 1, 1})}});
+  Add(theme, ground);
   // The hall's floor: large tiles in two light shades of the factory's colour.
   std::string tiles[2] = {floor(Mix(main, "#FFFFFF", 0.62)), floor(Mix(main, "#FFFFFF", 0.5))};
   for (int i = 0; i < 7; ++i)
@@ -434,6 +456,8 @@ void BeltSectionLengths(double (&out)[3]) {
 bool FactoryTemplates(const std::vector<Theme>& themes, std::vector<std::pair<std::string, Json>>& out) {
   bool onSplines = true;
   out.push_back({"Factory/Layout", Layout(onSplines)});
+  out.push_back({"Factory/FactoryUI", FactoryPanelTemplate()});
+  out.push_back({"Factory/Level UP UI", FloorPanelTemplate()});
   for (const FloorDesign& d : FloorDesigns()) out.push_back({FloorTemplatePath(d.index), FloorTemplate(d)});
   for (const Theme& t : themes) {
     std::string themePath = "Factory/Themes/Theme_" + std::to_string(t.index);

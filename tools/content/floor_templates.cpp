@@ -213,6 +213,12 @@ Json FloorTemplate(const FloorDesign& d) {
   if (const char* controller = Controller(d.archetype))
     AddComponent(floor, {{"type", "Animator"}, {"controller", controller}});
   AddComponent(floor, {{"type", "AniEventProxy"}});
+  // A press on the machine opens the floor's panel. The box is a little larger
+  // than the footprint's, so a ray enters it first.
+  SetTag(floor, "Button");
+  AddComponent(floor,
+               {{"type", "BoxCollider"}, {"center", Arr({0, 1.4, 0})}, {"size", Arr({2.8, 2.8, 2.6})}});
+  AddComponent(floor, {{"type", "Button"}, {"transition", "None"}});
 
   Json models = Node("Models");
   for (int step = 1; step <= 5; ++step) Add(models, LevelModel(step, d.archetype, d.accent));

@@ -218,6 +218,107 @@ void Star(Writer& writer) {
   for (const char* path : {"Icons/star", "Icons/coin_22"}) WriteSprite(writer, path, c);
 }
 
+// A round toy button, tintable like the big one: a darker rim, a shaded face and a gloss.
+void Circle(Writer& writer) {
+  constexpr int kSize = 96;
+  const Point centre{48, 48};
+  SpriteCanvas c(kSize, kSize);
+  c.Fill([&](Point p) { return CircleSdf(p, {48, 51}, 45); }, Rgb{0.55, 0.55, 0.55});
+  c.Fill([&](Point p) { return CircleSdf(p, centre, 45); }, Gradient(0.95, 0.8, 4, 92));
+  c.Fill([&](Point p) { return EllipseSdf(p, {48, 26}, {28, 14}); }, Rgb{1, 1, 1}, 0.45);
+  WriteSprite(writer, "Common/circle", c);
+}
+
+// A fat white arrow pointing up with a dark outline, readable on any button colour.
+void ArrowUp(Writer& writer) {
+  constexpr int kSize = 64;
+  SpriteCanvas c(kSize, kSize);
+  const std::vector<Point> arrow{{32, 6}, {58, 32}, {43, 32}, {43, 58}, {21, 58}, {21, 32}, {6, 32}};
+  c.Fill([&](Point p) { return PolygonSdf(p, arrow) - 3.0; }, Hex("2B2D42"), 0.55);
+  c.Fill([&](Point p) { return PolygonSdf(p, arrow); }, Rgb{1, 1, 1});
+  WriteSprite(writer, "Icons/arrow_up", c);
+}
+
+// The tutorial's pointer: a bright arrow pointing down at what to press.
+void GuideArrow(Writer& writer) {
+  constexpr int kWidth = 96, kHeight = 120;
+  SpriteCanvas c(kWidth, kHeight);
+  const std::vector<Point> arrow{{48, 112}, {90, 62}, {64, 62}, {64, 8}, {32, 8}, {32, 62}, {6, 62}};
+  c.Fill([&](Point p) { return PolygonSdf(p, arrow) - 5.0; }, Hex("B8470F"));
+  c.Fill([&](Point p) { return PolygonSdf(p, arrow); },
+         [](Point p) { return Mix(Hex("FFF176"), Hex("FFB21E"), Clamp01((p.y - 8) / 100)); });
+  c.Fill([&](Point p) { return RoundedBoxSdf(p, {41, 34}, {4, 22}, 4); }, Rgb{1, 1, 1}, 0.6);
+  WriteSprite(writer, "Icons/guide", c);
+}
+
+// A stopwatch for the build timer.
+void Clock(Writer& writer) {
+  constexpr int kSize = 96;
+  const Point centre{48, 52};
+  SpriteCanvas c(kSize, kSize);
+  c.Fill([&](Point p) { return RoundedBoxSdf(p, {48, 8}, {10, 6}, 3); }, Hex("2B2D42"));
+  c.Fill([&](Point p) { return CircleSdf(p, centre, 42); }, Hex("2B2D42"));
+  c.Fill([&](Point p) { return CircleSdf(p, centre, 36); }, Gradient(1.0, 0.88, 16, 88));
+  auto hand = [&](Point to, double width) {
+    return [=](Point p) {
+      double dx = to.x - centre.x, dy = to.y - centre.y, len = std::hypot(dx, dy);
+      double t = std::clamp(((p.x - centre.x) * dx + (p.y - centre.y) * dy) / (len * len), 0.0, 1.0);
+      return std::hypot(p.x - centre.x - t * dx, p.y - centre.y - t * dy) - width;
+    };
+  };
+  c.Fill(hand({48, 26}, 3.5), Hex("E4572E"));
+  c.Fill(hand({68, 52}, 3.5), Hex("2B2D42"));
+  c.Fill([&](Point p) { return CircleSdf(p, centre, 5); }, Hex("2B2D42"));
+  WriteSprite(writer, "Icons/clock", c);
+}
+
+// A rewarded ad: a little screen with a play triangle.
+void AdIcon(Writer& writer) {
+  constexpr int kSize = 96;
+  SpriteCanvas c(kSize, kSize);
+  c.Fill([&](Point p) { return RoundedBoxSdf(p, {48, 46}, {44, 34}, 12); }, Hex("2B2D42"));
+  c.Fill([&](Point p) { return RoundedBoxSdf(p, {48, 46}, {38, 28}, 8); }, Rgb{1, 1, 1});
+  c.Fill([&](Point p) { return RoundedBoxSdf(p, {48, 86}, {16, 4}, 3); }, Hex("2B2D42"));
+  const std::vector<Point> play{{40, 30}, {62, 46}, {40, 62}};
+  c.Fill([&](Point p) { return PolygonSdf(p, play) - 1.5; }, Hex("E4572E"));
+  WriteSprite(writer, "Icons/ad", c);
+}
+
+// The reset medals "UI/ranking1".."ranking10": a ribbon and a disc bearing the
+// reset count, bronze, silver and gold for the first three, then jewel colours.
+void Medals(Writer& writer, const bw::engine::Font& font) {
+  constexpr int kSize = 96;
+  struct Metal {
+    const char *rim, *top, *bottom;
+  };
+  const Metal metals[] = {{"8A4B1F", "E8A15C", "B8682E"}, {"6B7480", "F2F4F7", "AEB7C2"},
+                          {"B8660F", "FFE36B", "F29A18"}, {"1B5E20", "8EF59B", "34A853"},
+                          {"0D3C8C", "8FD0FF", "2E86DE"}, {"4A148C", "D1A3FF", "8E44AD"},
+                          {"880E4F", "FF9AC8", "E91E63"}, {"004D40", "7FF3E0", "00A896"},
+                          {"7F2704", "FFB199", "E4572E"}, {"263238", "CFD8DC", "546E7A"}};
+  for (int n = 1; n <= 10; ++n) {
+    const Metal& m = metals[n - 1];
+    SpriteCanvas c(kSize, kSize);
+    const std::vector<Point> left{{22, 4}, {44, 4}, {54, 44}, {36, 50}};
+    const std::vector<Point> right{{52, 4}, {74, 4}, {60, 50}, {42, 44}};
+    c.Fill([&](Point p) { return PolygonSdf(p, left); }, Hex("E4572E"));
+    c.Fill([&](Point p) { return PolygonSdf(p, right); }, Hex("2E86DE"));
+    const Point centre{48, 60};
+    c.Fill([&](Point p) { return CircleSdf(p, centre, 33); }, Hex(m.rim));
+    c.Fill([&](Point p) { return CircleSdf(p, centre, 29); },
+           [&](Point p) { return Mix(Hex(m.top), Hex(m.bottom), Clamp01((p.y - 31) / 58)); });
+    const std::string digits = std::to_string(n);
+    const double height = 30.0, advance = 18.0;
+    for (size_t i = 0; i < digits.size(); ++i) {
+      double x = centre.x + (static_cast<double>(i) - static_cast<double>(digits.size() - 1) / 2.0) * advance;
+      GlyphMask glyph(font, static_cast<char32_t>(digits[i]), height, 1.5, kSize, {x, centre.y + 0.5});
+      c.Cover([&](Point p) { return glyph.At(p, {0, 1.5}); }, [](Point) { return Rgb{1, 1, 1}; }, 0.8);
+      c.Cover([&](Point p) { return glyph.At(p); }, [&](Point) { return Hex(m.rim); });
+    }
+    WriteSprite(writer, "UI/ranking" + std::to_string(n), c);
+  }
+}
+
 }  // namespace
 
 bool WriteUiSprites(Writer& writer, const std::filesystem::path& fontFile) {
@@ -226,6 +327,11 @@ bool WriteUiSprites(Writer& writer, const std::filesystem::path& fontFile) {
   Button(writer);
   Diamond(writer);
   Star(writer);
+  Circle(writer);
+  ArrowUp(writer);
+  GuideArrow(writer);
+  Clock(writer);
+  AdIcon(writer);
   std::optional<std::string> bytes = bw::engine::Resources::ReadFile(fontFile);
   std::shared_ptr<const bw::engine::Font> font =
       bytes ? bw::engine::Font::FromBytes(std::move(*bytes), fontFile.string()) : nullptr;
@@ -234,6 +340,7 @@ bool WriteUiSprites(Writer& writer, const std::filesystem::path& fontFile) {
     return false;
   }
   Coin(writer, *font);
+  Medals(writer, *font);
   return true;
 }
 

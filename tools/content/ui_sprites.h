@@ -3,7 +3,10 @@
 // ("Atlas/Icons/coin", "diamond", "star", each also under the name its flying
 // piece goes by: "coin_02", "diamond_11", "coin_22"), painted by our own code.
 // Panels and the button are near-white so an Image's colour tints them; the
-// icons keep their own colours. One sprite pixel is one canvas unit of the 750-wide screen.
+// icons keep their own colours. The in-scene panels add a round button
+// ("Common/circle"), icons for the level-up arrow, the tutorial's pointer, the
+// build timer and rewarded ads ("Icons/arrow_up", "guide", "clock", "ad"), and
+// the reset medals "UI/ranking1".."ranking10". One sprite pixel is one canvas unit of the 750-wide screen.
 #pragma once
 
 #include <filesystem>

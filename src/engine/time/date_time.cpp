@@ -91,6 +91,16 @@ std::string TimeSpan::ToClockText() const {
   return out;
 }
 
+std::string TimeSpan::ToTotalHoursText() const {
+  std::string out;
+  AppendNumber(out, std::abs(Days()) * 24 + std::abs(Hours()), 1);
+  out.push_back(':');
+  AppendNumber(out, std::abs(Minutes()), 2);
+  out.push_back(':');
+  AppendNumber(out, std::abs(Seconds()), 2);
+  return out;
+}
+
 DateTime DateTime::FromUnixMicros(int64_t micros) {
   return DateTime(std::clamp(micros, MinMicros, MaxMicros));
 }

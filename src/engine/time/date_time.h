@@ -42,6 +42,9 @@ class TimeSpan {
   int32_t Seconds() const;
   // "hh:mm:ss" of the hours, minutes and seconds components, without sign or whole days.
   std::string ToClockText() const;
+  // "H:mm:ss" with the whole hours of the span (days included, no leading
+  // zero): 0:04:59, 26:00:00. Without sign.
+  std::string ToTotalHoursText() const;
 
   constexpr auto operator<=>(const TimeSpan&) const = default;
 

@@ -100,4 +100,15 @@ TEST(DateTimeTest, SpanClockTextDropsSignAndDays) {
   EXPECT_EQ(TimeSpan(-25 * 3600 * 1'000'000LL).Days(), -1);
 }
 
+TEST(DateTimeTest, SpanTotalHoursTextKeepsTheDaysInTheHours) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {0, "0:00:00"},
+      {299'500'000, "0:04:59"},
+      {(9 * 3600 + 5) * 1'000'000LL, "9:00:05"},
+      {26 * 3600 * 1'000'000LL, "26:00:00"},
+      {-((((49 * 60) + 3) * 60 + 4) * 1'000'000LL), "49:03:04"},
+  };
+  for (const auto& [micros, text] : cases) EXPECT_EQ(TimeSpan(micros).ToTotalHoursText(), text) << micros;
+}
+
 }  // namespace
