@@ -9,6 +9,7 @@ void RegisterAllCommands(Console& console) {
   RegisterScreenshotCommand(console);
   RegisterEconomyCommands(console);
   RegisterSceneCommands(console);
+  RegisterPanelCommands(console);
   RegisterCameraCommands(console);
   RegisterShippingCommands(console);
   RegisterAdCommands(console);

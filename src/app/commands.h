@@ -21,6 +21,8 @@ void RegisterEconomyCommands(Console& console);
 void RegisterUiCommands(Console& console);
 // tapworld X Y Z, and the scene's keys of the state line (products, processCounts)
 void RegisterSceneCommands(Console& console);
+// the in-scene panels' key of the state line (panels)
+void RegisterPanelCommands(Console& console);
 // drag, pinch, and the camera's key of the state line
 void RegisterCameraCommands(Console& console);
 // ad: steer the local ad service, and its key of the state line (ads)

@@ -21,16 +21,33 @@ namespace {
 
 constexpr int kConsolePointer = -200;  // the console's own finger
 
+// The node at `rest` below an object named `first`, preferring one that is
+// shown: pooled copies of a panel or of a factory wait hidden under the same names.
+engine::GameObject* FindBelowNamed(std::string_view first, std::string_view rest) {
+  engine::GameObject* hidden = nullptr;
+  std::vector<engine::Transform*> stack;
+  for (engine::Transform* root : engine::Scene::Current().roots()) stack.push_back(root);
+  while (!stack.empty()) {
+    engine::Transform* t = stack.back();
+    stack.pop_back();
+    for (engine::Transform* child : t->children()) stack.push_back(child);
+    if (t->gameObject().name() != first) continue;
+    engine::Transform* node = rest.empty() ? t : t->Find(rest);
+    if (!node) continue;
+    if (node->gameObject().activeInHierarchy()) return &node->gameObject();
+    if (!hidden) hidden = &node->gameObject();
+  }
+  return hidden;
+}
+
 // A node by its full path from a scene root, else by a path whose first name
-// is any object's ("Win_MainWindow/Root/BG/btnCollect").
+// is any object's ("Win_MainWindow/Root/BG/btnCollect", "Floor_3/FloorUIPos/...").
 engine::GameObject* FindNode(std::string_view path) {
   engine::Scene& scene = engine::Scene::Current();
   if (engine::GameObject* go = scene.FindByPath(path)) return go;
   size_t slash = path.find('/');
-  engine::GameObject* first = scene.Find(path.substr(0, slash));
-  if (!first || slash == std::string_view::npos) return first;
-  engine::Transform* rest = first->transform().Find(path.substr(slash + 1));
-  return rest ? &rest->gameObject() : nullptr;
+  return FindBelowNamed(path.substr(0, slash),
+                        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1));
 }
 
 void Tap(Console& c, Console::Args args) {

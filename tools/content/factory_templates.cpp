@@ -130,11 +130,12 @@ void AddBeltRun(Json& section, int materialIndex, Vec a, Vec b) {
 Json Conveyor() {
   Json conveyor = Node("ConveyorBelt");
   for (int s = 0; s < 3; ++s) {
-    // The section's node stands at its middle (the factory panel's build timer
-    // floats over it); its parts keep their places through "Parts".
-    Vec middle = (kCorners[s] + kCorners[s + 1]) * 0.5;
-    Json node = Node("Section_" + std::to_string(s + 1), {middle.x, kBeltTop, middle.z});
-    Json section = Node("Parts", {-middle.x, -kBeltTop, -middle.z});
+    // The section's node stands at its start, the corner it turns from (the
+    // factory panel's build timer floats above it, beside the floors next to
+    // build); its parts keep their places through "Parts".
+    Vec corner = kCorners[s];
+    Json node = Node("Section_" + std::to_string(s + 1), {corner.x, kBeltTop, corner.z});
+    Json section = Node("Parts", {-corner.x, -kBeltTop, -corner.z});
     Vec d = Direction(s);
     Vec start = kCorners[s], end = kCorners[s + 1] - d * kBoxGap;
     if (s == 0) {
@@ -251,7 +252,7 @@ Json BoxLine() {
   Json places = Node("BoxList");
   for (int i = 0; i < 4; ++i) Add(places, Node("Place_" + std::to_string(i + 1), {-1.5, 0, 1.4 + 1.3 * i}));
   Add(line, places);
-  Json bubble = ProductBubble({0, 3.2, 0});
+  Json bubble = ProductBubble({0, 2.4, 0});
   Add(line, bubble);
   return line;
 }

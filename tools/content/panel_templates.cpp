@@ -11,6 +11,15 @@ namespace {
 // World units per canvas unit: a 440-unit panel is about a quarter of the
 // camera's 30-unit view high, its 36-unit texts stay readable on a phone.
 constexpr double kCanvasScale = 0.02;
+// How far toward the camera a panel's face floats, in canvas units. The view
+// is orthographic, so this moves nothing on screen; it keeps the machines
+// around from cutting through the panel.
+constexpr double kPanelLift = 100;
+constexpr double kOpenPanelLift = 400;
+// World canvases draw in this order: the factory panel, then the hint
+// buttons, then an open level-up panel over all of them.
+constexpr int kHintOrder = 1;
+constexpr int kOpenPanelOrder = 2;
 
 constexpr const char* kCream = "#FFFAF0";
 constexpr const char* kInk = "#333D5C";
@@ -56,17 +65,17 @@ Json Icon(std::string_view name, V2 position, double size, std::string_view spri
 }
 
 // A text; translated ones carry their key, numbers are written by code.
-Json Label(std::string_view name, V2 position, V2 size, std::string_view text, double fontSize,
+Json Label(std::string_view name, V2 position, V2 size, std::string_view text, int fontSize,
            std::string_view color, bool translated, std::string_view alignment = "MiddleCenter") {
   Json node = Ui(name, position, size);
   AddComponent(node, {{"type", "Text"},
                       {"text", text},
-                      {"fontSize", Num(fontSize)},
+                      {"fontSize", fontSize},
                       {"alignment", alignment},
                       {"color", color},
                       {"resizeTextForBestFit", true},
-                      {"resizeTextMinSize", Num(fontSize * 0.55)},
-                      {"resizeTextMaxSize", Num(fontSize)},
+                      {"resizeTextMinSize", fontSize * 11 / 20},
+                      {"resizeTextMaxSize", fontSize},
                       {"raycastTarget", false}});
   if (translated) AddComponent(node, {{"type", "LangProxy"}});
   return node;
@@ -164,16 +173,21 @@ Json LockPanel() {
   constexpr V2 kSize{320, 150};
   Json lock = WorldCanvas("Lock", {}, kFaceCamera, kSize);
   Json button = PriceButton("btnUpgrade", {0, 0}, {300, 130}, "Unlock", "Atlas/Icons/coin", "Bg2");
+  button["position"] = Arr({0, 0, -kPanelLift});
   Add(button, Guide("Guide", {0, 130}));
   Add(lock, button);
   return lock;
 }
 
+// The timer panel stands on its anchor rather than around it, clear of the
+// box line's bubble below.
 Json TimeLockPanel() {
   constexpr V2 kSize{440, 330};
+  constexpr V2 kRaised{0, 175};
   Json timeLock = WorldCanvas("TimeLock", {}, kFaceCamera, kSize);
 
-  Json permit = Ui("BuildingPermit", {}, kSize);
+  Json permit = Ui("BuildingPermit", kRaised, kSize);
+  permit["position"] = Arr({0, 0, -kPanelLift});
   AddFaceCollider(permit, kSize);
   Add(permit, Panel(kSize));
   Add(permit, Icon("Icon", {-160, 90}, 76, "Atlas/Icons/clock"));
@@ -181,7 +195,8 @@ Json TimeLockPanel() {
   Add(permit, PriceButton("btnUpgrade", {0, -50}, {390, 130}, "Build", "Atlas/Icons/coin", "Bg2"));
   Add(timeLock, permit);
 
-  Json pending = Ui("BuildingPermitPending", {}, kSize);
+  Json pending = Ui("BuildingPermitPending", kRaised, kSize);
+  pending["position"] = Arr({0, 0, -kPanelLift});
   AddFaceCollider(pending, kSize);
   Add(pending, Panel(kSize));
   Add(pending, Label("Title", {0, 118}, {400, 48}, "Under construction", 32, kInk, true));
@@ -214,9 +229,18 @@ void AddStars(Json& face, V2 position) {
   Add(face, lit);
 }
 
+// The face of a level-up panel, drawn over every other panel while open.
+Json OpenFace(V2 size) {
+  Json face = Ui("LevelUpBg", {0, 235}, size);
+  face["position"] = Arr({0, 0, -kOpenPanelLift});
+  AddComponent(face, {{"type", "Canvas"}, {"overrideSorting", true}, {"sortingOrder", kOpenPanelOrder}});
+  AddComponent(face, {{"type", "GraphicRaycaster"}});
+  return face;
+}
+
 Json FloorFace() {
   constexpr V2 kSize{420, 300};
-  Json face = Ui("LevelUpBg", {0, 235}, kSize);
+  Json face = OpenFace(kSize);
   AddFaceCollider(face, kSize);
   SetActive(face, false);
   Add(face, Panel(kSize));
@@ -256,7 +280,7 @@ Json FloorFace() {
 
 Json ArmFace() {
   constexpr V2 kSize{420, 300};
-  Json face = Ui("LevelUpBg", {0, 235}, kSize);
+  Json face = OpenFace(kSize);
   AddFaceCollider(face, kSize);
   SetActive(face, false);
   Add(face, Panel(kSize));
@@ -280,6 +304,7 @@ Json ArmFace() {
 // above it and the face above that.
 Json UpgradeCanvas(Json face, bool withResetBadge) {
   Json bg = WorldCanvas("BG", {}, {}, {440, 420});
+  bg["components"][1]["sortingOrder"] = kHintOrder;
   Add(bg, HintButton(withResetBadge));
   Add(bg, Guide("Guide", {0, 105}));
   Add(bg, LevelUpNode(std::move(face)));
@@ -308,18 +333,18 @@ Json ArmPanel(std::string_view name, Vec position) {
 }
 
 Json ProductBubble(Vec position) {
-  constexpr V2 kSize{180, 180};
+  constexpr V2 kSize{150, 150};
   Json bubble = WorldCanvas("State", position, kFaceCamera, kSize);
   bubble["tag"] = "Button";
   AddComponent(
       bubble,
       {{"type", "Image"}, {"sprite", "Atlas/Common/circle"}, {"color", "#FFFFFF"}, {"raycastTarget", true}});
   AddComponent(bubble, {{"type", "Button"}});
-  Json box = Ui("Box", {}, {140, 140});
-  Add(box, Image("Box", {}, {130, 130}, "", "#FFFFFF"));
+  Json box = Ui("Box", {}, {116, 116});
+  Add(box, Image("Box", {}, {108, 108}, "", "#FFFFFF"));
   box["children"].back()["components"].back()["preserveAspect"] = true;
   Add(bubble, box);
-  Add(bubble, Guide("Guide", {0, 150}));
+  Add(bubble, Guide("Guide", {0, 130}));
   SetActive(bubble, false);
   return bubble;
 }
