@@ -169,8 +169,10 @@ void FactoryUI::RefreshUnlock() {
 
 void FactoryUI::RefreshWaitCutDown() {
   float left = 1.0f - FloorInfo->GetUnlockTimeProgress();
-  double seconds = static_cast<double>(left * FloorInfo->TotalUnlockTime * 60.0f);
-  auto micros = static_cast<int64_t>(seconds * static_cast<double>(engine::TimeSpan::MicrosPerSecond));
+  // Whole milliseconds, so float noise (3569.9998 s) does not show a second less.
+  double millis =
+      engine::RoundHalfEven(static_cast<double>(left * FloorInfo->TotalUnlockTime * 60.0f) * 1000.0);
+  auto micros = static_cast<int64_t>(millis) * (engine::TimeSpan::MicrosPerSecond / 1000);
   UiUtil::SetPlainText(txtTime, engine::TimeSpan(micros).ToTotalHoursText());
   int32_t minutes = engine::ToInt32Trunc(left * FloorInfo->TotalUnlockTime);
   UiUtil::SetPlainText(txtSkipCost, ToolMgr::ACNum(5.0 * minutes + 5.0, false, 3));
