@@ -97,9 +97,12 @@ Json GreyCover(std::string_view name, V2 size) {
 }
 
 // A face that swallows taps: a tap on it is neither a button nor the ground.
+// Its box sits just behind the face (the canvas looks along +z), so a ray
+// meets the buttons on it first.
 void AddFaceCollider(Json& node, V2 size) {
   SetTag(node, "UI");
-  AddComponent(node, {{"type", "BoxCollider"}, {"size", Arr({size.x, size.y, 1})}});
+  AddComponent(node,
+               {{"type", "BoxCollider"}, {"center", Arr({0, 0, 2})}, {"size", Arr({size.x, size.y, 1})}});
 }
 
 Json Panel(V2 size) {
