@@ -74,7 +74,7 @@ Json Label(std::string_view name, V2 position, V2 size, std::string_view text, i
                       {"alignment", alignment},
                       {"color", color},
                       {"resizeTextForBestFit", true},
-                      {"resizeTextMinSize", fontSize * 11 / 20},
+                      {"resizeTextMinSize", fontSize * 2 / 5},
                       {"resizeTextMaxSize", fontSize},
                       {"raycastTarget", false}});
   if (translated) AddComponent(node, {{"type", "LangProxy"}});
@@ -210,8 +210,10 @@ Json TimeLockPanel() {
   Add(diamond, Label("Text", {26, 2}, {120, 64}, "0", 46, "#FFFFFF", false));
   Add(pending, diamond);
   Json ad = ButtonNode("btnSkip", {105, -80}, {200, 120}, kOrange);
-  Add(ad, Icon("Icon", {-56, 4}, 64, "Atlas/Icons/ad"));
-  Add(ad, Label("Caption", {26, 2}, {120, 64}, "Skip", 36, "#FFFFFF", true));
+  // The caption under the icon has the button's width, and one line's height,
+  // so the longest translation ("Überspringen") shrinks rather than breaks.
+  Add(ad, Icon("Icon", {0, 22}, 54, "Atlas/Icons/ad"));
+  Add(ad, Label("Caption", {0, -30}, {184, 40}, "Skip", 32, "#FFFFFF", true));
   Add(pending, ad);
   SetActive(pending, false);
   Add(timeLock, pending);
@@ -287,10 +289,11 @@ Json ArmFace() {
   AddFaceCollider(face, kSize);
   SetActive(face, false);
   Add(face, Panel(kSize));
-  Add(face, Label("Title", {40, 106}, {300, 48}, "Robotic Arm", 34, kInk, true));
-  Add(face, Label("TextLV", {-140, 106}, {120, 48}, "Lv1", 36, kInk, false, "MiddleLeft"));
-  Add(face, Label("Caption", {-80, 44}, {220, 44}, "Production", 30, kInk, true, "MiddleLeft"));
-  Add(face, Label("txtInfo", {110, 44}, {160, 52}, "0/s", 40, kInk, false, "MiddleRight"));
+  // Two rows: the name and the level, then what the arm produces.
+  Add(face, Label("Title", {-50, 104}, {270, 50}, "Robotic Arm", 36, kInk, true, "MiddleLeft"));
+  Add(face, Label("TextLV", {120, 104}, {140, 50}, "Lv1", 38, kInk, false, "MiddleRight"));
+  Add(face, Label("Caption", {-70, 46}, {230, 44}, "Production", 30, kInk, true, "MiddleLeft"));
+  Add(face, Label("txtInfo", {110, 46}, {150, 52}, "0/s", 40, kInk, false, "MiddleRight"));
   Json buy = ButtonNode("Buy", {0, -64}, {380, 120}, kGreen);
   Add(buy, GreyCover("Not", {380, 120}));
   Json max = Image("Max", {}, {380, 120}, "Atlas/Common/button", kGold, true);
