@@ -50,11 +50,14 @@ engine::GameObject* FindNode(std::string_view path) {
                         slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1));
 }
 
+// Node names may hold spaces ("Level UP UI(Clone)"): the words are the path.
 void Tap(Console& c, Console::Args args) {
-  if (args.size() != 1) return c.Error("usage: tap PATH");
-  engine::GameObject* go = FindNode(args[0]);
-  if (!go) return c.Error("no UI node " + args[0]);
-  if (!engine::EventSystem::Current().Tap(*go)) return c.Error(args[0] + " is not active");
+  if (args.empty()) return c.Error("usage: tap PATH");
+  std::string path = args[0];
+  for (size_t i = 1; i < args.size(); ++i) path += " " + args[i];
+  engine::GameObject* go = FindNode(path);
+  if (!go) return c.Error("no UI node " + path);
+  if (!engine::EventSystem::Current().Tap(*go)) return c.Error(path + " is not active");
   c.Ok();
 }
 

@@ -76,5 +76,18 @@ TEST_F(WorldButtonsTest, AProductOnTheBeltIsNotHiddenBehindAButton) {
   }
 }
 
+TEST_F(WorldButtonsTest, TheConsoleTapsAWorldButtonByItsPathAndTellsWhichPanelIsOpen) {
+  app::RegisterUiCommands(console());
+  app::RegisterPanelCommands(console());
+  EXPECT_EQ(State()["panels"]["open"], "none");
+  EXPECT_EQ(Run("tap Floor_1/FloorUIPos/Level UP UI(Clone)/BG/HintBtn"), "ok\n");
+  nlohmann::json panels = State()["panels"];
+  EXPECT_EQ(panels["open"], "floor 1");
+  EXPECT_EQ(panels["panel"]["level"], "Lv1");
+  EXPECT_EQ(Run("tap ProcessingPoint"), "ok\n") << "the arm itself";
+  EXPECT_EQ(State()["panels"]["open"], "arm");
+  EXPECT_EQ(Run("tap Floor_2"), "error: Floor_2 is not active\n") << "a floor still to build";
+}
+
 }  // namespace
 }  // namespace bw::test
