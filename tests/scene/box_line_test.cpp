@@ -11,8 +11,11 @@
 #include "economy/factory_info.h"
 #include "economy/new_floor_info.h"
 #include "economy/new_floor_queue.h"
+#include "engine/resources/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/spline/spline_mover.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "features/guide_mgr.h"
 #include "scene/box_line_view.h"
 #include "scene/box_view.h"
@@ -148,6 +151,9 @@ TEST_F(BoxLineTest, ANewProductLevelShowsTheBubbleWhichOpensItsAnnouncement) {
   ASSERT_TRUE(bubble.go->activeSelf());
   ASSERT_TRUE(bubble.curInfo.has_value());
   EXPECT_EQ(bubble.curInfo->Index, 2);
+  ASSERT_NE(bubble.imgIcon, nullptr);
+  ASSERT_NE(bubble.imgIcon->sprite(), nullptr);
+  EXPECT_EQ(bubble.imgIcon->sprite()->name, "1_2") << "the product's own picture";
 
   GuideMgr::Instance().SetGuideID(5);
   BusSpy spy;
@@ -158,7 +164,7 @@ TEST_F(BoxLineTest, ANewProductLevelShowsTheBubbleWhichOpensItsAnnouncement) {
   EXPECT_EQ(focus[0].payload[1].As<float>(), 15.0f);
 
   size_t waiting = NewFloorQueue::Instance().Pending().size();
-  bubble.OnClick();
+  bubble.btnClick->Press();
   EXPECT_FALSE(bubble.go->activeSelf());
   EXPECT_FALSE(bubble.guide->activeSelf());
   ASSERT_EQ(NewFloorQueue::Instance().Pending().size(), waiting + 1);

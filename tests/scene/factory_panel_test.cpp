@@ -13,6 +13,8 @@
 #include "refdata/language_mgr.h"
 #include "scene/camera_view_mgr.h"
 #include "support/log_oracle.h"
+#include "ui/loading_window.h"
+#include "ui/window_mgr.h"
 
 namespace bw::test {
 namespace {
@@ -188,6 +190,17 @@ TEST_F(FactoryPanelTest, APanelWithoutItsFactoryOrScaffoldingSaysSo) {
   ExpectError("缺失组件");
   ui.RefreshConstruction();
   ui.ClearData();
+}
+
+TEST_F(FactoryPanelTest, AMoveToAnotherFactoryIsCoveredAndItsPanelServesItsFloors) {
+  ServeFloorTwo();
+  EXPECT_EQ(Run("factory next"), "ok factory=2\n");
+  const std::string loading(WindowMgr::ClassName<LoadingWindow>());
+  EXPECT_TRUE(WindowMgr::Instance().IsOpen(loading));
+  EXPECT_EQ(Factory_UI().FloorInfo, Factory(2).GetFloorInfoFromID(11));
+  EXPECT_TRUE(Shown(Factory_UI().ItemGO));
+  Seconds(1.2);
+  EXPECT_FALSE(WindowMgr::Instance().IsOpen(loading));
 }
 
 TEST_F(FactoryPanelTest, TheCameraLooksAtTheTimerPanelOfAFloorWithABuildTime) {
