@@ -115,7 +115,7 @@ TEST_F(AdCardLanguage, TheCardSpeaksTheLanguageCurrentAtEachAd) {
   EXPECT_EQ(Shown("imgBanner/txtTitle"), "Tipp");
   EXPECT_EQ(Shown("txtTip"),
             "Dein Geld sammelt sich im Münzhaufen, bis du es einsammelst. Schau oft vorbei!");
-  EXPECT_EQ(Shown("txtNote"), "Bleib bis zum Ende, um deine Belohnung zu erhalten.");
+  EXPECT_EQ(Shown("txtNote"), "Bleib bis zum Ende für deine Belohnung.");
   EXPECT_EQ(Shown("btnClose/txtClose"), "Schließen");
   ads.Close();
 

@@ -152,7 +152,7 @@ void AdCard::Build() {
   seconds_ = &AddText(Node("txtSeconds", ring, {0, 0}, {170, 130}), 88, kInk, false);
 
   note_ =
-      &AddText(Node("txtNote", card, {0, -222}, {540, 76}), 30, Color{kInk.r, kInk.g, kInk.b, 0.7f}, true);
+      &AddText(Node("txtNote", card, {0, -222}, {580, 76}), 26, Color{kInk.r, kInk.g, kInk.b, 0.7f}, true);
 
   GameObject& close = Node("btnClose", card, {0, -330}, {320, 104});
   AddImage(close, kCloseButton, "Atlas/Common/button", true).SetRaycastTarget(true);
