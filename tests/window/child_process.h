@@ -37,7 +37,6 @@ class ChildProcess {
   // False (with the reason in `error`) when it cannot be started.
   bool Start(const Options& options, std::string& error);
   bool running();
-  pid_t pid() const { return pid_; }
 
   bool WriteLine(const std::string& line);
   // The next line of its standard output, or nothing once `timeout` has passed
