@@ -3,10 +3,10 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/node_path.h"
 #include "economy/new_floor_queue.h"
 #include "engine/camera/screen.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/scene.h"
 #include "engine/text/number_text.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
@@ -20,18 +20,6 @@ namespace bw::app {
 namespace {
 
 constexpr int kConsolePointer = -200;  // the console's own finger
-
-// A node by its full path from a scene root, else by a path whose first name
-// is any object's ("Win_MainWindow/Root/BG/btnCollect").
-engine::GameObject* FindNode(std::string_view path) {
-  engine::Scene& scene = engine::Scene::Current();
-  if (engine::GameObject* go = scene.FindByPath(path)) return go;
-  size_t slash = path.find('/');
-  engine::GameObject* first = scene.Find(path.substr(0, slash));
-  if (!first || slash == std::string_view::npos) return first;
-  engine::Transform* rest = first->transform().Find(path.substr(slash + 1));
-  return rest ? &rest->gameObject() : nullptr;
-}
 
 void Tap(Console& c, Console::Args args) {
   if (args.size() != 1) return c.Error("usage: tap PATH");

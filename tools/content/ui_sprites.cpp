@@ -95,6 +95,18 @@ void Button(Writer& writer) {
   WriteSprite(writer, "Common/button", c, b);
 }
 
+// A plain white ring for round gauges: an Image tints it and fills it
+// radially, so one sprite draws both the track and the part that is left.
+void Ring(Writer& writer) {
+  constexpr int kSize = 200;
+  constexpr double kOuter = 98.0, kWidth = 18.0;
+  const Point centre{kSize / 2.0, kSize / 2.0};
+  SpriteCanvas c(kSize, kSize);
+  c.Fill([&](Point p) { return std::fabs(CircleSdf(p, centre, kOuter - kWidth / 2)) - kWidth / 2; },
+         Rgb{1, 1, 1});
+  WriteSprite(writer, "Common/ring", c);
+}
+
 // The coverage of a bold glyph centred at `centre` with its ink `height` pixels tall:
 // drawn four times finer, widened by `bold` pixels, averaged back down.
 class GlyphMask {
@@ -224,6 +236,7 @@ bool WriteUiSprites(Writer& writer, const std::filesystem::path& fontFile) {
   Panel(writer);
   PanelShadow(writer);
   Button(writer);
+  Ring(writer);
   Diamond(writer);
   Star(writer);
   std::optional<std::string> bytes = bw::engine::Resources::ReadFile(fontFile);
