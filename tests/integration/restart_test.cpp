@@ -69,12 +69,12 @@ TEST_F(RestartTest, TheNextStartShowsTheUnconfirmedFloorInTheWindowAndEitherOkCo
     std::vector<std::string> second =
         Run("state windows newFloor\n" + std::string(confirm) + "\nstate windows newFloor factories\nquit\n");
     Json shown = State(second, 0);
-    EXPECT_EQ(shown["windows"], Json::array({"NewFloorWindow", "TopDataWindow"})) << confirm;
+    EXPECT_EQ(shown["windows"], Json::array({"NewFloorWindow", "MainWindow", "TopDataWindow"})) << confirm;
     EXPECT_EQ(shown["newFloor"], Json::parse(R"({"factory":1,"floor":1,"waiting":1})")) << confirm;
     ASSERT_GE(second.size(), 2u);
     EXPECT_EQ(second[1].rfind("ok", 0), 0u) << confirm << ": " << second[1];
     Json after = State(second, 2);
-    EXPECT_EQ(after["windows"], Json::array({"TopDataWindow"})) << confirm;
+    EXPECT_EQ(after["windows"], Json::array({"MainWindow", "TopDataWindow"})) << confirm;
     EXPECT_TRUE(after["newFloor"].is_null()) << confirm;
     EXPECT_EQ(after["factories"][0]["count"], 1) << confirm;
   }
