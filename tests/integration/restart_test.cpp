@@ -95,6 +95,19 @@ TEST_F(RestartTest, TheClockGoesOnFromWhereTheLastRunLeftIt) {
   EXPECT_EQ(State(second, 2)["factories"][0]["floors"][1]["state"], "CompleteCutDown");
 }
 
+TEST_F(RestartTest, AGameLeftAtTheCollectStepPointsAtTheCollectButtonAgain) {
+  Run("set GUIDEID 2\nquit\n");
+  std::vector<std::string> second = Run("state guide mainScreen\nguide skip\nstate mainScreen\nquit\n");
+  Json during = State(second, 0);
+  EXPECT_EQ(during["guide"], 2);
+  EXPECT_EQ(during["mainScreen"]["panelsShown"], true);
+  EXPECT_EQ(during["mainScreen"]["hand"], "collect");
+  EXPECT_EQ(during["mainScreen"]["tipText"], false);
+  Json skipped = State(second, 2);
+  EXPECT_TRUE(skipped["mainScreen"]["hand"].is_null());
+  EXPECT_EQ(skipped["mainScreen"]["panelsShown"], true);
+}
+
 TEST_F(RestartTest, ADamagedCurrentFactoryFallsBackToTheFirst) {
   Run("set CURRENT_FACTORY_ID_KEY 99\nquit\n");
   std::vector<std::string> second = Run("state\ncollect\nget CURRENT_FACTORY_ID_KEY\nquit\n");
