@@ -90,7 +90,16 @@ void MainWindow::ClearMsg() {
 }
 
 void MainWindow::Update() {
-  if (hasOpen) topPanelProxy->Update(engine::Time::deltaTime());
+  if (!hasOpen) return;
+  topPanelProxy->Update(engine::Time::deltaTime());
+  // The canvases settle on the screen's size after start-up: the hand stays on the button.
+  if (guideTran && guideTran->gameObject().activeSelf() && GuideMgr::Instance().GuideID() == kCollectStep)
+    PlaceHandOnCollect();
+}
+
+void MainWindow::PlaceHandOnCollect() {
+  if (guideTran && bottomPanelProxy->btnCollect)
+    guideTran->SetPosition(bottomPanelProxy->btnCollect->transform().position());
 }
 
 void MainWindow::ShowBtn() {
@@ -110,10 +119,10 @@ void MainWindow::ShowPanels(bool show) {
 
 void MainWindow::OnGuide(Payload) {
   const int32_t step = GuideMgr::Instance().GuideID();
-  if (step == kCollectStep && bottomPanelProxy->btnCollect && guideTran) {
+  if (step == kCollectStep && bottomPanelProxy->btnCollect) {
     // The panel may have just been shown: lay it out before reading where the button is.
     engine::Canvas::ForceUpdateCanvases();
-    guideTran->SetPosition(bottomPanelProxy->btnCollect->transform().position());
+    PlaceHandOnCollect();
     return ShowGuide(true, false);
   }
   const engine::Camera* camera = engine::Camera::Main();

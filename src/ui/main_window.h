@@ -58,6 +58,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
  private:
   void ShowPanels(bool show);
   void ShowGuide(bool hand, bool text);
+  void PlaceHandOnCollect();
 
   MsgSubscriptions subs_;
   engine::EventTrigger::Callback::Id downListener_ = 0, upListener_ = 0, clickListener_ = 0,

@@ -102,27 +102,30 @@ Json SideButton(std::string_view name, double x, bool badge, bool badgeCount) {
   return button;
 }
 
-// The coins that burst out of the collect button: drawn by the UI camera, in its world units.
+// The coins that burst up out of the collect button's top edge: drawn by the
+// UI camera in its world units (the screen is 10 tall), under the screen's
+// canvases, so they start where the button ends.
 Json CoinBurst() {
-  Json node = Fill("FX_box_ui");
+  Json node = At("FX_box_ui", {0.5, 1}, {0, 0}, {0, 0});
   node["layer"] = 5;
   AddComponent(node, {{"type", "ParticleSystem"},
-                      {"duration", 0.8},
+                      {"duration", 1},
                       {"loop", false},
                       {"playOnAwake", false},
-                      {"startLifetime", Json::array({Num(0.5), Num(0.8)})},
-                      {"startSpeed", Json::array({Num(2.0), Num(3.5)})},
-                      {"startSize", Json::array({Num(0.12), Num(0.22)})},
+                      {"startLifetime", Json::array({Num(0.7), Num(1.0)})},
+                      {"startSpeed", Json::array({Num(4.0), Num(6.0)})},
+                      {"startSize", Json::array({Num(0.12), Num(0.2)})},
                       {"startColor", "#FFD54A"},
-                      {"gravityModifier", Num(0.6)},
-                      {"maxParticles", 24},
+                      {"gravityModifier", Num(0.9)},
+                      {"maxParticles", 28},
                       {"simulationSpace", "world"},
                       {"rateOverTime", 0},
-                      {"bursts", Json::array({{{"time", 0}, {"count", 24}}})},
-                      {"shape", "hemisphere"},
-                      {"radius", Num(0.2)},
+                      {"bursts", Json::array({{{"time", 0}, {"count", 28}}})},
+                      {"shape", "cone"},
+                      {"angle", 35},
+                      {"radius", Num(0.8)},
                       {"colorOverLifetime", Json::array({"#FFE36B", "#F29A1800"})},
-                      {"sizeAtDeath", Num(0.5)},
+                      {"sizeAtDeath", Num(0.6)},
                       {"useUnscaledTime", true}});
   return node;
 }
@@ -132,7 +135,7 @@ Json Collect() {
   Pivot(button, {0.5, 0.5});
   Picture(button, "Atlas/Common/button", kGreen, true, true);
   Press(button);
-  Picture(Add(button, At("imgPile", {0, 0.5}, {8, 6}, {112, 94})), "Atlas/Main/coin_pile");
+  Picture(Add(button, At("imgPile", {0, 0.5}, {10, 12}, {104, 88})), "Atlas/Main/coin_pile");
   Json& amount = Add(button, Fill("txtGold"));
   amount["components"][0]["anchorMin"] = Pair({0.38, 0.38});
   amount["components"][0]["sizeDelta"] = Pair({-14, -8});
@@ -184,7 +187,8 @@ Json NewFloorHint() {
   Picture(button, "Atlas/Main/new_floor", kWhite, false, true);
   Press(button);
   SetActive(button, false);
-  Json caption = At("txtNewFloor", {0.5, 0}, {0, -10}, {180, 48});
+  // Pulled in from the button's centre so the label stays on screen.
+  Json caption = At("txtNewFloor", {0.5, 0}, {-26, -10}, {180, 48});
   Pivot(caption, {0.5, 0.5});
   Picture(caption, "Atlas/Common/panel", kPill, true);
   Label(Add(caption, Fill("Text", {10, 4})), "New Floor!", 28, true);
