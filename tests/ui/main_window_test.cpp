@@ -16,6 +16,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "features/guide_mgr.h"
 #include "scene/camera_view_mgr.h"
@@ -140,6 +141,32 @@ TEST_F(MainWindowTest, ThePileTextFollowsTheFactorysCoins) {
   Send::SendMsg(SendType::FactoryCoinChange, {Factory().FactoryID});
   EXPECT_EQ(window->bottomPanelProxy->txtCoin->text(), ToolMgr::ACNum(Factory().Coin(), false, 3));
   EXPECT_EQ(window->bottomPanelProxy->txtCoin->text(), "1.23M");
+}
+
+TEST_F(MainWindowTest, TheTimerColumnShowsABadgePerRunningBonusAndCountsItDown) {
+  FinishSteps(2);
+  TimePanelProxy& column = *window->topPanelProxy->timePanelProxy;
+  TimeProgressView& autoCollect = *column.GetTimerView(FlyRewardType::AutoCollect);
+  TimeProgressView& speed = *column.GetTimerView(FlyRewardType::Boost);
+  auto height = [&] { return engine::RectTransform::Of(*column.ItemGO).rect().height; };
+  EXPECT_FALSE(autoCollect.ItemGO->activeSelf());
+  EXPECT_FALSE(speed.ItemGO->activeSelf());
+  EXPECT_EQ(height(), 0.0f) << "as tall as the badges shown";
+
+  Send::SendMsg(SendType::SpeedBoostOpen, {true});
+  EXPECT_TRUE(speed.ItemGO->activeSelf());
+  EXPECT_EQ(speed.txtTime->text(), "05:00");
+  const float row = height();
+  EXPECT_GT(row, 0.0f);
+  Send::SendMsg(SendType::AutoCollectOpen, {true});
+  EXPECT_TRUE(autoCollect.ItemGO->activeSelf());
+  EXPECT_EQ(height(), 2 * row);
+
+  Seconds(1.5);
+  EXPECT_EQ(speed.txtTime->text().rfind("04:5", 0), 0u) << speed.txtTime->text();
+  Send::SendMsg(SendType::SpeedBoostOpen, {false});
+  EXPECT_FALSE(speed.ItemGO->activeSelf());
+  EXPECT_EQ(height(), row);
 }
 
 // The next floor to build is floor 2 once floor 1 is open.
