@@ -186,6 +186,9 @@ Json NewFloorHint() {
   Json button = At("btnNewFloor", {1, 1}, {-20, -124}, {136, 144});
   Picture(button, "Atlas/Main/new_floor", kWhite, false, true);
   Press(button);
+  // It beats while it shows: the camera can fly to an affordable floor.
+  AddComponent(button,
+               {{"type", "Animator"}, {"controller", "ui/Anim/Pulse"}, {"updateMode", "UnscaledTime"}});
   SetActive(button, false);
   // Pulled in from the button's centre so the label stays on screen.
   Json caption = At("txtNewFloor", {0.5, 0}, {-26, -10}, {180, 48});
