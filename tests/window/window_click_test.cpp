@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -28,18 +29,25 @@ using nlohmann::json;
 
 // One press of a control and what it does. To test another control, add a row:
 // the console lines that bring it on screen, its node path, and the state key
-// (a JSON pointer into the state line) with the value it holds once pressed.
+// (a JSON pointer into the state line) with the value it holds once pressed,
+// or, for an amount that depends on timing, none: then any change of the value.
 struct WindowClick {
   const char* name;
   std::vector<std::string> setUp;
   const char* control;
   const char* stateKey;
-  json pressed;
+  std::optional<json> pressed;
 };
 
 void PrintTo(const WindowClick& c, std::ostream* os) { *os << c.name; }
 
 const WindowClick kClicks[] = {
+    // Cash comes only from the pile here; how much depends on the window's timing.
+    {"Collect",
+     {"guide skip", "unlock 1", "newfloor-ok", "advance 20"},
+     "Win_MainWindow/Root/BG/btnCollect",
+     "/cash",
+     std::nullopt},
     {"NewFloorOk",
      {"guide skip", "addcash 100000", "unlock 1"},
      "Win_NewFloorWindow/Root/btnOK",
@@ -105,11 +113,13 @@ class WindowClickTest : public ::testing::TestWithParam<WindowClick> {
     if (state.is_discarded()) return "(no state line)";
     return state.contains(json::json_pointer(key)) ? state[json::json_pointer(key)] : json();
   }
-  // Polls until the state line holds `value` at `key`; `last` is what it held last.
-  bool WaitForState(const char* key, const json& value, json& last) {
+  // Polls until the state line holds `value` at `key` (none: anything but
+  // `before`); `last` is what it held last.
+  bool WaitForState(const char* key, const std::optional<json>& value, const json& before, json& last) {
     const auto deadline = std::chrono::steady_clock::now() + kWait;
     do {
-      if ((last = StateAt(key)) == value) return true;
+      last = StateAt(key);
+      if (value ? last == *value : last != before) return true;
       std::this_thread::sleep_for(100ms);
     } while (std::chrono::steady_clock::now() < deadline);
     return false;
@@ -147,11 +157,12 @@ TEST_P(WindowClickTest, ARealClickOnTheControlDoesWhatItsPressDoes) {
   int x = 0, y = 0;
   std::string answer;
   ASSERT_TRUE(Locate(c.control, x, y, answer)) << answer;
-  ASSERT_NE(StateAt(c.stateKey), c.pressed) << c.stateKey << " holds it before the click";
+  const json before = StateAt(c.stateKey);
+  ASSERT_TRUE(!c.pressed || before != *c.pressed) << c.stateKey << " holds it before the click";
 
   ASSERT_TRUE(x_.Click(*window, x, y)) << "xdotool could not click " << *window << " at " << x << " " << y;
   json last;
-  EXPECT_TRUE(WaitForState(c.stateKey, c.pressed, last))
+  EXPECT_TRUE(WaitForState(c.stateKey, c.pressed, before, last))
       << "after a click at " << x << " " << y << ", " << c.stateKey << " holds " << last;
 }
 
