@@ -95,9 +95,9 @@ function(bw_test)
   gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}"
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   # Once more as a whole in one process, as a developer runs it: every fixture must
-  # leave the process as it found it. The slow render and integration binaries only
-  # run case by case.
-  if(NOT ARG_LABELS MATCHES "render|integration")
+  # leave the process as it found it. The slow render, integration and window
+  # binaries only run case by case.
+  if(NOT ARG_LABELS MATCHES "render|integration|window")
     add_test(NAME ${ARG_NAME}_in_one_process COMMAND ${ARG_NAME} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
     set_tests_properties(${ARG_NAME}_in_one_process PROPERTIES LABELS "${ARG_LABELS}")
   endif()

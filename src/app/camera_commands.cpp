@@ -1,7 +1,7 @@
 // The camera's console commands and its key of the state line. `drag` and
 // `pinch` play a finger's (or two fingers') frames through the engine's input
-// the way the platform fills it, and `drag` calls the camera's Drag on every
-// move as the main screen's full-screen input area does.
+// the way the platform fills it, so a drag reaches the camera through the main
+// screen's input catcher.
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -58,10 +58,8 @@ void Drag(Console& c, Console::Args args) {
     Input::SetButton(0, true);
   });
   for (int i = 1; i <= kDragMoveFrames; ++i)
-    c.driver().RunInputFrame([&] {
-      Input::SetPointerPosition(Vector2::Lerp(from, to, static_cast<float>(i) / kDragMoveFrames));
-      CameraViewMgr::Instance().Drag();
-    });
+    c.driver().RunInputFrame(
+        [&] { Input::SetPointerPosition(Vector2::Lerp(from, to, static_cast<float>(i) / kDragMoveFrames)); });
   c.driver().RunInputFrame([] { Input::SetButton(0, false); });
   // Nothing of this frame's release may show in the next one.
   Input::BeginFrame();

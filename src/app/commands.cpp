@@ -6,6 +6,7 @@ void RegisterAllCommands(Console& console) {
   RegisterCoreCommands(console);
   RegisterStateCommand(console);
   RegisterUiCommands(console);
+  RegisterLocateCommand(console);
   RegisterScreenshotCommand(console);
   RegisterEconomyCommands(console);
   RegisterSceneCommands(console);

@@ -19,6 +19,8 @@ void RegisterScreenshotCommand(Console& console);
 void RegisterEconomyCommands(Console& console);
 // tap, click, and the windows and toasts of the state line
 void RegisterUiCommands(Console& console);
+// locate PATH: where a node shows in the window, for real window-system clicks
+void RegisterLocateCommand(Console& console);
 // tapworld X Y Z, and the scene's keys of the state line (products, processCounts)
 void RegisterSceneCommands(Console& console);
 // the in-scene panels' key of the state line (panels)

@@ -1,5 +1,6 @@
 // The desktop's ad service: the local simulator, timed for the way this run
-// plays (a watched countdown in a window, the next frame headless).
+// plays (a watched countdown on a card of the game's tips in a window, the
+// next frame headless).
 #pragma once
 
 #include "app/options.h"

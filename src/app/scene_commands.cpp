@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/commands.h"
-#include "core/send.h"
+#include "app/screen_tap.h"
 #include "economy/floor_info.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
 #include "engine/spline/spline_mover.h"
 #include "engine/text/number_text.h"
 #include "scene/factory_view.h"
@@ -22,7 +24,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A tap on the scene at a world point, as the main screen sends it.
+// A finger on the screen point where the main camera sees a world point, so
+// the tap takes the main screen's path: the catcher presses a scene button,
+// closes the floor panels or taps a product.
 void TapWorld(Console& c, Console::Args args) {
   float xyz[3];
   for (size_t i = 0; i < 3 && args.size() == 3; ++i)
@@ -31,8 +35,14 @@ void TapWorld(Console& c, Console::Args args) {
     else
       return c.Error("usage: tapworld X Y Z");
   if (args.size() != 3) return c.Error("usage: tapworld X Y Z");
-  Send::SendMsg(SendType::ProcessingProduct, {engine::Vector3{xyz[0], xyz[1], xyz[2]}});
-  c.Ok();
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return c.Error("no main camera to see the point");
+  const engine::Vector3 screen = camera->WorldToScreenPoint({xyz[0], xyz[1], xyz[2]});
+  if (screen.z <= 0 || screen.x < 0 || screen.y < 0 ||
+      screen.x > static_cast<float>(engine::Screen::width()) ||
+      screen.y > static_cast<float>(engine::Screen::height()))
+    return c.Error("the point " + args[0] + " " + args[1] + " " + args[2] + " is off screen");
+  c.Ok(TapScreen({screen.x, screen.y}));
 }
 
 void WriteScene(Json& state) {
@@ -60,7 +70,8 @@ void WriteScene(Json& state) {
 }  // namespace
 
 void RegisterSceneCommands(Console& console) {
-  console.Register("tapworld", "tapworld X Y Z  a tap on the factory scene at a world point", TapWorld);
+  console.Register("tapworld", "tapworld X Y Z  tap the screen where the main camera sees a world point",
+                   TapWorld);
   console.AddStateWriter(WriteScene);
 }
 

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/node_path.h"
+#include "app/screen_tap.h"
 #include "economy/new_floor_queue.h"
 #include "engine/camera/screen.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/scene.h"
 #include "engine/text/number_text.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "features/guide_mgr.h"
+#include "ui/main_window.h"
 #include "ui/new_floor_window.h"
 #include "ui/toast_window.h"
 #include "ui/top_data_window.h"
@@ -18,37 +21,6 @@
 namespace bw::app {
 
 namespace {
-
-constexpr int kConsolePointer = -200;  // the console's own finger
-
-// The node at `rest` below an object named `first`, preferring one that is
-// shown: pooled copies of a panel or of a factory wait hidden under the same names.
-engine::GameObject* FindBelowNamed(std::string_view first, std::string_view rest) {
-  engine::GameObject* hidden = nullptr;
-  std::vector<engine::Transform*> stack;
-  for (engine::Transform* root : engine::Scene::Current().roots()) stack.push_back(root);
-  while (!stack.empty()) {
-    engine::Transform* t = stack.back();
-    stack.pop_back();
-    for (engine::Transform* child : t->children()) stack.push_back(child);
-    if (t->gameObject().name() != first) continue;
-    engine::Transform* node = rest.empty() ? t : t->Find(rest);
-    if (!node) continue;
-    if (node->gameObject().activeInHierarchy()) return &node->gameObject();
-    if (!hidden) hidden = &node->gameObject();
-  }
-  return hidden;
-}
-
-// A node by its full path from a scene root, else by a path whose first name
-// is any object's ("Win_MainWindow/Root/BG/btnCollect", "Floor_3/FloorUIPos/...").
-engine::GameObject* FindNode(std::string_view path) {
-  engine::Scene& scene = engine::Scene::Current();
-  if (engine::GameObject* go = scene.FindByPath(path)) return go;
-  size_t slash = path.find('/');
-  return FindBelowNamed(path.substr(0, slash),
-                        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1));
-}
 
 // Node names may hold spaces ("Level UP UI(Clone)"): the words are the path.
 void Tap(Console& c, Console::Args args) {
@@ -67,12 +39,7 @@ void Click(Console& c, Console::Args args) {
       !std::isfinite(x) || !std::isfinite(y) || x < 0 || y < 0 || x > engine::Screen::width() ||
       y > engine::Screen::height())
     return c.Error("usage: click SX SY (screen pixels from the bottom-left corner, inside the screen)");
-  const engine::Vector2 at{static_cast<float>(x), static_cast<float>(y)};
-  engine::EventSystem& events = engine::EventSystem::Current();
-  const engine::RaycastResult hit = events.Raycast(at);
-  events.PointerDown(kConsolePointer, at);
-  events.PointerUp(kConsolePointer, at);
-  c.Ok(hit.isValid() ? hit.gameObject->transform().Path() : std::string("nothing"));
+  c.Ok(TapScreen({static_cast<float>(x), static_cast<float>(y)}));
 }
 
 // The announcement the new-floor window shows, and how many wait in all; null while it is closed.
@@ -101,6 +68,28 @@ nlohmann::ordered_json TopDataTexts() {
       {"cash", shown(bar->txtCurrency)}, {"diamond", shown(bar->txtDiamond)}, {"star", shown(bar->txtStar)}};
 }
 
+bool Shown(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
+
+// What the heads-up window shows; null before it is made.
+nlohmann::ordered_json MainScreenState() {
+  auto it = WindowMgr::Instance().allList.find(WindowMgr::ClassName<MainWindow>());
+  auto* w = it == WindowMgr::Instance().allList.end() ? nullptr : dynamic_cast<MainWindow*>(it->second);
+  if (!w) return nullptr;
+  const TopPanelProxy& top = *w->topPanelProxy;
+  const BottomPanelProxy& bottom = *w->bottomPanelProxy;
+  nlohmann::ordered_json hand = nullptr;
+  if (w->guideTran && w->guideTran->gameObject().activeInHierarchy())
+    hand = GuideMgr::Instance().GuideID() == 2 ? "collect" : "arm";
+  return {
+      {"panelsShown", top.ItemGO && top.ItemGO->activeSelf() && bottom.ItemGO && bottom.ItemGO->activeSelf()},
+      {"hand", hand},
+      {"tipText", w->tipTextGo && w->tipTextGo->activeInHierarchy()},
+      {"btnNewFloor", Shown(top.btnNewFloor)},
+      {"btnNext", Shown(bottom.btnNext)},
+      {"btnPre", Shown(bottom.btnPre)},
+      {"coin", bottom.txtCoin ? bottom.txtCoin->text() : std::string()}};
+}
+
 }  // namespace
 
 void RegisterUiCommands(Console& console) {
@@ -113,6 +102,7 @@ void RegisterUiCommands(Console& console) {
     const auto& toasts = ToastLog::Texts();
     state["toasts"] = std::vector<std::string>(toasts.begin(), toasts.end());
     state["newFloor"] = NewFloorState();
+    state["mainScreen"] = MainScreenState();
   });
 }
 

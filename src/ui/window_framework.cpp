@@ -7,6 +7,7 @@
 #include "ui/base_window.h"
 #include "ui/lang_proxy.h"
 #include "ui/loading_window.h"
+#include "ui/main_window.h"
 #include "ui/msg_tip_window.h"
 #include "ui/new_floor_window.h"
 #include "ui/top_data_window.h"
@@ -32,6 +33,7 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
   ComponentRegistry::Register<NewFloorWindow>("NewFloorWindow");
   ComponentRegistry::Register<TopDataWindow>("TopDataWindow");
+  ComponentRegistry::Register<MainWindow>("MainWindow");
 }
 
 }  // namespace bw

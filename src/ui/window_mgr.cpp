@@ -59,6 +59,12 @@ bool WindowMgr::IsOpen(std::string_view name) const {
   return std::find(openList.begin(), openList.end(), name) != openList.end();
 }
 
+bool WindowMgr::HasWindow(std::string_view name) {
+  return engine::Resources::Resolve(std::string(LocalAssetMgr::basic_ui) + "Win_" + std::string(name),
+                                    {".json"})
+      .has_value();
+}
+
 void WindowMgr::OpenWindow(std::string_view name) {
   BaseWindow* window = GetWindow(name);
   if (!window) {

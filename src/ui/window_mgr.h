@@ -57,6 +57,8 @@ class WindowMgr : public Singleton<WindowMgr> {
   // The window of that class, created (hidden) on first request; null when it cannot be.
   BaseWindow* GetWindow(std::string_view name);
   bool IsOpen(std::string_view name) const;
+  // Whether the game ships the window's template, so opening it can succeed.
+  static bool HasWindow(std::string_view name);
 
   BaseWindow* InstantiateWin(std::string_view winName);
   void WinSetParent(BaseWindow* window);

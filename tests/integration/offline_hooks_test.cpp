@@ -14,7 +14,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 #include "support/game_test.h"
-#include "support/stand_in_windows.h"
 
 namespace bw::test {
 namespace {
@@ -27,9 +26,6 @@ class OfflineHooks : public GameTest {
     app::ComposeGame();
     engine::GameObject::Create("Launch")->AddComponent<Launch>();
   }
-
- private:
-  StandInWindows windows_;
 };
 
 constexpr int64_t kStart = 1700000000;

@@ -69,12 +69,12 @@ TEST_F(RestartTest, TheNextStartShowsTheUnconfirmedFloorInTheWindowAndEitherOkCo
     std::vector<std::string> second =
         Run("state windows newFloor\n" + std::string(confirm) + "\nstate windows newFloor factories\nquit\n");
     Json shown = State(second, 0);
-    EXPECT_EQ(shown["windows"], Json::array({"NewFloorWindow", "TopDataWindow"})) << confirm;
+    EXPECT_EQ(shown["windows"], Json::array({"NewFloorWindow", "MainWindow", "TopDataWindow"})) << confirm;
     EXPECT_EQ(shown["newFloor"], Json::parse(R"({"factory":1,"floor":1,"waiting":1})")) << confirm;
     ASSERT_GE(second.size(), 2u);
     EXPECT_EQ(second[1].rfind("ok", 0), 0u) << confirm << ": " << second[1];
     Json after = State(second, 2);
-    EXPECT_EQ(after["windows"], Json::array({"TopDataWindow"})) << confirm;
+    EXPECT_EQ(after["windows"], Json::array({"MainWindow", "TopDataWindow"})) << confirm;
     EXPECT_TRUE(after["newFloor"].is_null()) << confirm;
     EXPECT_EQ(after["factories"][0]["count"], 1) << confirm;
   }
@@ -93,6 +93,19 @@ TEST_F(RestartTest, TheClockGoesOnFromWhereTheLastRunLeftIt) {
   EXPECT_GE(start["clock"].get<int64_t>(), before["clock"].get<int64_t>());
   // A build that had finished stays finished.
   EXPECT_EQ(State(second, 2)["factories"][0]["floors"][1]["state"], "CompleteCutDown");
+}
+
+TEST_F(RestartTest, AGameLeftAtTheCollectStepPointsAtTheCollectButtonAgain) {
+  Run("set GUIDEID 2\nquit\n");
+  std::vector<std::string> second = Run("state guide mainScreen\nguide skip\nstate mainScreen\nquit\n");
+  Json during = State(second, 0);
+  EXPECT_EQ(during["guide"], 2);
+  EXPECT_EQ(during["mainScreen"]["panelsShown"], true);
+  EXPECT_EQ(during["mainScreen"]["hand"], "collect");
+  EXPECT_EQ(during["mainScreen"]["tipText"], false);
+  Json skipped = State(second, 2);
+  EXPECT_TRUE(skipped["mainScreen"]["hand"].is_null());
+  EXPECT_EQ(skipped["mainScreen"]["panelsShown"], true);
 }
 
 TEST_F(RestartTest, ADamagedCurrentFactoryFallsBackToTheFirst) {

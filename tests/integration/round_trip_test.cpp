@@ -59,10 +59,11 @@ class RoundTripTest : public testing::Test {
 
   // What a save holds: all but the frame count and the clock, and the scene's
   // moving parts (the belt's products, the worker, the trucks and the camera),
-  // which start afresh on every start, as do the toast line and the ad service.
+  // which start afresh on every start, as do the toast line, the ad service and
+  // the main screen (its tutorial hand waits for products on the belt).
   static Json Saved(Json state) {
     for (const char* key : {"frame", "clock", "products", "processCounts", "camera", "worker", "trucks",
-                            "boxes", "toasts", "ads"})
+                            "boxes", "toasts", "ads", "mainScreen"})
       state.erase(key);
     return state;
   }

@@ -41,5 +41,28 @@ TEST(LetterboxTest, WindowPointsMapToLogicalPixelsFromTheBottomLeft) {
   EXPECT_GT(logical(900, 400).x, 450.0f);
 }
 
+TEST(LetterboxTest, LogicalPointsMapBackToTheWindowPointsTheyCameFrom) {
+  const struct {
+    const char* name;
+    int drawableW, drawableH;
+    float scale;
+  } cases[] = {
+      {"the logical shape", 450, 800, 1.0f}, {"wide, high-DPI", 2000, 1600, 2.0f}, {"tall", 450, 1000, 1.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Letterbox box = Letterbox::Fit(c.drawableW, c.drawableH, 450, 800);
+    for (engine::Vector2 logical : {engine::Vector2(0, 0), engine::Vector2(225, 400),
+                                    engine::Vector2(450, 800), engine::Vector2(17, 731)}) {
+      engine::Vector2 window = box.ToWindow(logical, c.scale, 450, 800, c.drawableH);
+      engine::Vector2 back = box.ToLogical(window, c.scale, 450, 800, c.drawableH);
+      EXPECT_NEAR(back.x, logical.x, 1e-3f);
+      EXPECT_NEAR(back.y, logical.y, 1e-3f);
+    }
+  }
+  // The logical top-left corner sits at the picture's top-left corner, past the bar.
+  Letterbox wide = Letterbox::Fit(2000, 1600, 450, 800);
+  EXPECT_EQ(wide.ToWindow({0, 800}, 2.0f, 450, 800, 1600), engine::Vector2(275, 0));
+}
+
 }  // namespace
 }  // namespace bw::platform

@@ -120,10 +120,11 @@ TEST_F(ProductViewTest, ATapHitsEveryProductWithinSixUnits) {
 
 TEST_F(ProductViewTest, ATapWithNoProductNearCreditsNothing) {
   OpenFirstFloor();
-  NewProduct({30, 0.9f, 30});
+  NewProduct({-6, 0.9f, -1.4f});
   double coin = Factory().Coin();
   BusSpy spy;
-  EXPECT_EQ(Run("tapworld 30 0.9 36.5"), "ok\n");
+  EXPECT_EQ(Run("tapworld -6 0 6").rfind("ok", 0), 0u);
+  ASSERT_EQ(Only(spy, SendType::ProcessingProduct).size(), 1u) << "the tap reached the scene";
   EXPECT_TRUE(Only(spy, SendType::AddCoin).empty());
   EXPECT_TRUE(Only(spy, SendType::FlyText).empty());
   EXPECT_TRUE(Only(spy, SendType::AddAttack).empty());

@@ -24,7 +24,6 @@
 #include "scene/floor_view.h"
 #include "scene/robotic_view.h"
 #include "support/game_test.h"
-#include "support/stand_in_windows.h"
 #include "support/test_dir.h"
 
 namespace bw::test {
@@ -106,7 +105,6 @@ class SceneGame : public GameTest {
     platform::HeadlessRunner& runner_;
   };
 
-  StandInWindows windows_;
   std::filesystem::path dir_;
   std::unique_ptr<platform::HeadlessRunner> runner_;
   std::unique_ptr<Driver> driver_;

@@ -33,6 +33,7 @@ void ResetEngine() {
   Time::Reset();
   Input::Reset();
   Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
+  Screen::ClearWindowMapping();
   Application::Reset();
   Clock::Install(std::make_unique<SystemClock>());
   PrefStore::Install(std::make_unique<MemoryPrefStore>());

@@ -5,7 +5,7 @@
 namespace bw::test {
 
 // Empties the scene (every object destroyed, routines and tweens with it), and
-// restores the frame time, input, screen, application state, clock, save store,
+// restores the frame time, input, screen and its window mapping, application state, clock, save store,
 // audio backend, random seed, render settings, resource root and log.
 void ResetEngine();
 

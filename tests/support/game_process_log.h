@@ -15,24 +15,13 @@
 
 namespace bw::test {
 
-// Every boot logs these until the main screen's windows are built.
-inline bool IsMissingMainScreenWindow(std::string_view line) {
-  for (std::string_view window : {"MainWindow"})
-    if (line == "Failed UIPrb_Local from ui/Win_" + std::string(window) ||
-        line == "无法获得窗口" + std::string(window) + "资源！" ||
-        line == "open window fail window is null " + std::string(window))
-      return true;
-  return false;
-}
-
 // Logs each error line of a run's standard error, kept in `file`, as "the game: <line>".
 inline void PassOnGameErrors(const std::filesystem::path& file) {
   constexpr std::string_view kError = "[error] ";
   std::ifstream in(file);
   for (std::string line; std::getline(in, line);) {
     if (!line.starts_with(kError)) continue;
-    std::string_view text = std::string_view(line).substr(kError.size());
-    if (!IsMissingMainScreenWindow(text)) engine::Debug::LogError("the game: " + std::string(text));
+    engine::Debug::LogError("the game: " + line.substr(kError.size()));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,10 +13,11 @@
 namespace bw::test {
 
 inline std::filesystem::path FreshTestDir(std::string_view prefix) {
+  // A parameterised test's name ends in "/" and its parameter's: one folder all the same.
+  std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '_');
   std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      (std::string(prefix) + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-       std::to_string(getpid()));
+      std::filesystem::temp_directory_path() / (std::string(prefix) + name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -1,5 +1,5 @@
 #include "core/game_state_mgr.h"
-#include "support/stand_in_windows.h"
+#include "support/log_oracle.h"
 #include "ui/loading_window.h"
 #include "window_fixture.h"
 
@@ -13,7 +13,6 @@ class StateWindowsTest : public bw::test::WindowFixture {};
 }  // namespace
 
 TEST_F(StateWindowsTest, SwitchingStatesOpensAndClosesTheStateWindows) {
-  bw::test::StandInWindows mainScreen;
   WriteWindow("AWindow", R"("group": 7)");
   WindowMgr::Instance().OpenWindow<AWindow>();
   GameStateMgr::Instance().SwitchState(GameState::Loading);
@@ -21,6 +20,8 @@ TEST_F(StateWindowsTest, SwitchingStatesOpensAndClosesTheStateWindows) {
   EXPECT_EQ(WindowMgr::Instance().openList, (std::vector<std::string>{"AWindow", "LoadingWindow"}));
 
   GameStateMgr::Instance().SwitchState(GameState::Main);
+  // The main screen shows the current factory's pile, and this fixture loads no factories.
+  bw::test::ExpectError("FactoryInfo is null: 1");
   EXPECT_FALSE(LoadingWindow::Instance()->hasOpen);
   EXPECT_TRUE(AWindow::Instance()->hasOpen) << "group 7 lies outside the state groups";
   EXPECT_EQ(WindowMgr::Instance().openList,

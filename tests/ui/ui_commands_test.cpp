@@ -4,6 +4,7 @@
 #include "app/console.h"
 #include "economy/currency_mgr.h"
 #include "economy/new_floor_queue.h"
+#include "engine/camera/camera.h"
 #include "ui/top_data_window.h"
 #include "ui/zub_msg_tip_window.h"
 #include "window_fixture.h"
@@ -63,6 +64,59 @@ TEST_F(UiCommandsTest, TapAndClickPressControlsAsAFingerWould) {
   WindowMgr::Instance().CloseWindow<AWindow>();
   EXPECT_EQ(Run("tap Win_AWindow/Root/btnOk"), "error: Win_AWindow/Root/btnOk is not active\n");
   EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(UiCommandsTest, LocateAnswersWhereAControlShowsInTheWindow) {
+  app::RegisterLocateCommand(console);
+  WriteWindow("AWindow", R"("group": 0)");
+  WindowMgr::Instance().OpenWindow<AWindow>();
+  // The main camera at the origin looks along +z; a panel floats in the scene before it.
+  engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+  eye->SetTag("MainCamera");
+  eye->AddComponent<engine::Camera>();
+  engine::GameObject* crate = engine::GameObject::Create("Crate");
+  crate->transform().SetPosition({0, 0, 10});
+  engine::GameObject* panel = engine::GameObject::Create("Panel");
+  panel->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+  panel->transform().SetPosition({0, 0, 20});
+  panel->transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+  engine::GameObject* button = engine::GameObject::Create("btnWorld", &panel->transform());
+  engine::RectTransform::Of(*button).SetSizeDelta({100, 50});
+
+  // Without a window the logical screen stands in for it: the screen centre, counted from the top.
+  EXPECT_EQ(Run("locate Win_AWindow/Root/btnOk"), "ok 375 667\n");
+  EXPECT_EQ(Run("locate Crate"), "ok 375 667\n");
+  EXPECT_EQ(Run("locate Panel/btnWorld"), "ok 375 667\n");
+  // In a letterboxed window at 0.4 window pixels per screen pixel, below a 100-pixel bar.
+  engine::Screen::SetWindowMapping({100, 900}, {0.4f, -0.4f});
+  EXPECT_EQ(Run("locate Win_AWindow/Root/btnOk"), "ok 250 633\n");
+  // 5 units below the view axis at 10 before a 60-degree camera: 6.7% of the screen from its bottom.
+  crate->transform().SetPosition({0, -5, 10});
+  EXPECT_EQ(Run("locate Crate"), "ok 250 864\n");
+
+  const struct {
+    const char* line;
+    const char* answer;
+    std::function<void()> before;
+  } errors[] = {
+      {"locate", "error: usage: locate PATH\n", {}},
+      {"locate Win_AWindow/Root/btnNope", "error: no node Win_AWindow/Root/btnNope\n", {}},
+      {"locate Crate", "error: Crate is off screen\n",
+       [&] {
+         crate->transform().SetPosition({100, 0, 10});
+       }},
+      {"locate Crate", "error: Crate is behind the main camera\n",
+       [&] {
+         crate->transform().SetPosition({0, 0, -10});
+       }},
+      {"locate Crate", "error: no main camera to see Crate with\n", [&] { eye->SetActive(false); }},
+      {"locate Win_AWindow/Root/btnOk", "error: Win_AWindow/Root/btnOk is not active\n",
+       [] { WindowMgr::Instance().CloseWindow<AWindow>(); }},
+  };
+  for (const auto& e : errors) {
+    if (e.before) e.before();
+    EXPECT_EQ(Run(e.line), e.answer);
+  }
 }
 
 TEST_F(UiCommandsTest, StateListsTheOpenWindowsAndTheLastToasts) {

@@ -65,7 +65,7 @@ class WindowFixture : public GameTest {
          {"ui/Prefab/UIRoot.json", "ui/Prefab/WindowClose.json", "ui/Prefab/WindowMask.json",
           "ui/Win_ZubMsgTipWindow.json", "ui/Win_MsgTipWindow.json", "ui/Win_LoadingWindow.json",
           "ui/Win_NewFloorWindow.json", "ui/Win_TopDataWindow.json", "ui/Anim/MsgTip.json",
-          "Fonts/DejaVuSans.ttf"}) {
+          "ui/Anim/GuideHand.json", "ui/Anim/Pulse.json", "Fonts/DejaVuSans.ttf"}) {
       std::filesystem::create_directories((root.dir() / file).parent_path());
       std::filesystem::copy_file(std::filesystem::path(BW_ASSETS_DIR) / file, root.dir() / file);
     }

@@ -368,10 +368,10 @@ Json ThemeTemplate(const Theme& t, int productSet) {
                        {"ground", m.ground},
                        {"shadowStrength", Num(m.shadowStrength)}});
   auto floor = [&](const std::string& c) { return m.floorMix > 0 ? Mix(c, m.floorTint, m.floorMix) : c; };
-  // The ground is solid for taps: a tap on empty ground hits it (no button) and closes open panels.
-  Json ground = Shape("Ground", "plane", {-10, -0.01, 30}, {160, 1, 180}, floor(Mix(main, "#6B8E4E", 0.55)));
-  AddComponent(ground, {{"type", "BoxCollider"}, {"center", Arr({0, -0.5, 0})}, {"size", Arr({1, 1, 1})}});
-  Add(theme, ground);
+  // A thin slab under the ground, so a tap on empty ground hits something (and closes open panels).
+  Json& ground = Add(
+      theme, Shape("Ground", "plane", {-10, -0.01, 30}, {160, 1, 180}, floor(Mix(main, "#6B8E4E", 0.55))));
+  AddComponent(ground, {{"type", "BoxCollider"}, {"center", Arr({0, -0.05, 0})}, {"size", Arr({1, 0.1, 1})}});
   // The hall's floor: large tiles in two light shades of the factory's colour.
   std::string tiles[2] = {floor(Mix(main, "#FFFFFF", 0.62)), floor(Mix(main, "#FFFFFF", 0.5))};
   for (int i = 0; i < 7; ++i)

@@ -9,6 +9,7 @@
 #include "anim_controllers.h"
 #include "announcement_sprites.h"
 #include "factory_templates.h"
+#include "main_window_template.h"
 #include "materials.h"
 #include "prop_templates.h"
 #include "themes.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   // The generator is the readable source; the templates are kept small for the game to read.
   writer.SetCompact(true);
   for (const auto& [path, json] : templates) writer.Write("Prefab/" + path + ".json", json);
+  writer.Write("ui/Win_MainWindow.json", content::MainWindowTemplate());
   writer.SetCompact(false);
   for (const auto& [path, json] : content::AnimControllers()) writer.Write(path + ".json", json);
   double lengths[3];

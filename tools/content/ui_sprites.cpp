@@ -95,6 +95,18 @@ void Button(Writer& writer) {
   WriteSprite(writer, "Common/button", c, b);
 }
 
+// A plain white ring for round gauges: an Image tints it and fills it
+// radially, so one sprite draws both the track and the part that is left.
+void Ring(Writer& writer) {
+  constexpr int kSize = 200;
+  constexpr double kOuter = 98.0, kWidth = 18.0;
+  const Point centre{kSize / 2.0, kSize / 2.0};
+  SpriteCanvas c(kSize, kSize);
+  c.Fill([&](Point p) { return std::fabs(CircleSdf(p, centre, kOuter - kWidth / 2)) - kWidth / 2; },
+         Rgb{1, 1, 1});
+  WriteSprite(writer, "Common/ring", c);
+}
+
 // The coverage of a bold glyph centred at `centre` with its ink `height` pixels tall:
 // drawn four times finer, widened by `bold` pixels, averaged back down.
 class GlyphMask {
@@ -218,6 +230,106 @@ void Star(Writer& writer) {
   for (const char* path : {"Icons/star", "Icons/coin_22"}) WriteSprite(writer, path, c);
 }
 
+// A dark outline `rim` pixels wide around a shape, then the shape in its paint.
+void Outlined(SpriteCanvas& c, const SpriteCanvas::Field& shape, const SpriteCanvas::Paint& paint,
+              double rim = 4.0) {
+  c.Fill([&](Point p) { return shape(p) - rim; }, Hex("2B2B3A"));
+  c.Fill(shape, paint);
+}
+
+// The tutorial's white glove pointing down; its fingertip sits at the
+// bottom, 38 pixels from the left, where the template puts the pivot.
+void Hand(Writer& writer) {
+  SpriteCanvas c(112, 140);
+  auto glove = Gradient(1.0, 0.86, 0, 140);
+  auto palm = [](Point p) { return RoundedBoxSdf(p, {60, 48}, {32, 28}, 18); };
+  auto finger = [](Point p) { return RoundedBoxSdf(p, {38, 92}, {12, 40}, 12); };
+  auto thumb = [](Point p) { return EllipseSdf(p, {24, 44}, {11, 20}); };
+  auto knuckles = [](Point p) {
+    return std::min({CircleSdf(p, {62, 76}, 12), CircleSdf(p, {78, 74}, 12), CircleSdf(p, {90, 66}, 11)});
+  };
+  auto all = [&](Point p) { return std::min({palm(p), finger(p), thumb(p), knuckles(p)}); };
+  c.Shadow([&](Point p) { return all({p.x - 4, p.y - 5}); }, Rgb{0, 0, 0}, 0.3, 5.0);
+  c.Fill([&](Point p) { return all(p) - 4.0; }, Hex("2B2B3A"));
+  for (const SpriteCanvas::Field& part : {SpriteCanvas::Field(thumb), SpriteCanvas::Field(palm),
+                                          SpriteCanvas::Field(knuckles), SpriteCanvas::Field(finger)})
+    c.Fill(part, glove);
+  // Creases between the folded fingers and the palm.
+  for (Point crease : {Point{70, 70}, Point{84, 64}})
+    c.Fill([&](Point p) { return RoundedBoxSdf(p, crease, {1.2, 7}, 1.2); }, Hex("9AA0B4"));
+  c.Fill([](Point p) { return RoundedBoxSdf(p, {62, 12}, {30, 10}, 6); }, Hex("2E86DE"));
+  c.Fill([](Point p) { return RoundedBoxSdf(p, {62, 9}, {26, 3}, 3); }, Rgb{1, 1, 1}, 0.35);
+  WriteSprite(writer, "Main/hand", c);
+}
+
+// Two stacks of gold coins seen from the side: the collect button's pile.
+void CoinPile(Writer& writer) {
+  SpriteCanvas c(120, 100);
+  auto coin = [&](Point centre) {
+    auto band = [=](Point p) {
+      return std::min(EllipseSdf(p, {centre.x, centre.y + 8}, {26, 11}),
+                      RoundedBoxSdf(p, {centre.x, centre.y + 4}, {26, 4}, 0.5));
+    };
+    Outlined(
+        c, band, [](Point) { return Hex("D9861A"); }, 3.0);
+    c.Fill([=](Point p) { return EllipseSdf(p, centre, {26, 11}); }, Hex("FFD54A"));
+    c.Fill([=](Point p) { return EllipseSdf(p, centre, {17, 6.5}); }, Hex("F2B22E"));
+    c.Fill([=](Point p) { return EllipseSdf(p, {centre.x - 8, centre.y - 3}, {6, 2}); }, Rgb{1, 1, 1}, 0.6);
+  };
+  for (int i = 0; i < 2; ++i) coin({84, 72.0 - 12 * i});
+  for (int i = 0; i < 4; ++i) coin({40, 80.0 - 12 * i});
+  WriteSprite(writer, "Main/coin_pile", c);
+}
+
+// A round toy button over a darker lip, in a colour of its own (not tinted,
+// so the white symbol on it stays white).
+void RoundButton(SpriteCanvas& c, Point centre, double radius, Rgb face, Rgb lip) {
+  c.Shadow([&](Point p) { return CircleSdf(p, {centre.x, centre.y + 9}, radius); }, Rgb{0, 0, 0}, 0.35, 6.0);
+  c.Fill([&](Point p) { return CircleSdf(p, {centre.x, centre.y + 7}, radius); }, lip);
+  c.Fill([&](Point p) { return CircleSdf(p, centre, radius); },
+         [&](Point p) {
+           return Mix(Mix(face, Rgb{1, 1, 1}, 0.25), face, Clamp01((p.y - centre.y + radius) / (2 * radius)));
+         });
+  c.Fill(
+      [&](Point p) {
+        return EllipseSdf(p, {centre.x, centre.y - radius * 0.55}, {radius * 0.62, radius * 0.3});
+      },
+      Rgb{1, 1, 1}, 0.3);
+}
+
+// The world arrow, pointing right; the template mirrors it for the way back.
+void Arrow(Writer& writer) {
+  SpriteCanvas c(112, 120);
+  const Point centre{56, 54};
+  RoundButton(c, centre, 46, Hex("2E86DE"), Hex("1B5FA8"));
+  const std::vector<Point> chevron{{44, 28}, {76, 54}, {44, 80}, {34, 70}, {54, 54}, {34, 38}};
+  c.Fill([&](Point p) { return PolygonSdf(p, chevron) - 4.0; }, Hex("0F3F75"));
+  c.Fill([&](Point p) { return PolygonSdf(p, chevron) - 1.0; }, Rgb{1, 1, 1});
+  WriteSprite(writer, "Main/arrow", c);
+}
+
+// The new-floor hint: a factory hall with a green "+" on an orange button.
+void NewFloor(Writer& writer) {
+  SpriteCanvas c(136, 144);
+  const Point centre{68, 64};
+  RoundButton(c, centre, 56, Hex("FF8A1F"), Hex("C45A0A"));
+  const std::vector<Point> hall{{34, 96}, {34, 58}, {50, 46}, {50, 58}, {66, 46},
+                                {66, 58}, {82, 46}, {82, 34}, {94, 34}, {94, 96}};
+  c.Fill([&](Point p) { return PolygonSdf(p, hall) - 3.0; }, Hex("8A3A00"));
+  c.Fill([&](Point p) { return PolygonSdf(p, hall); }, Rgb{1, 1, 1});
+  for (double x : {46.0, 62.0, 78.0})
+    c.Fill([&](Point p) { return RoundedBoxSdf(p, {x, 76}, {5, 6}, 1.5); }, Hex("FFB45C"));
+  const Point plus{102, 34};
+  c.Fill([&](Point p) { return CircleSdf(p, plus, 22); }, Hex("2B2B3A"));
+  c.Fill([&](Point p) { return CircleSdf(p, plus, 19); }, Hex("43C24A"));
+  c.Fill(
+      [&](Point p) {
+        return std::min(RoundedBoxSdf(p, plus, {11, 3.5}, 2), RoundedBoxSdf(p, plus, {3.5, 11}, 2));
+      },
+      Rgb{1, 1, 1});
+  WriteSprite(writer, "Main/new_floor", c);
+}
+
 // A round toy button, tintable like the big one: a darker rim, a shaded face and a gloss.
 void Circle(Writer& writer) {
   constexpr int kSize = 96;
@@ -325,8 +437,13 @@ bool WriteUiSprites(Writer& writer, const std::filesystem::path& fontFile) {
   Panel(writer);
   PanelShadow(writer);
   Button(writer);
+  Ring(writer);
   Diamond(writer);
   Star(writer);
+  Hand(writer);
+  CoinPile(writer);
+  Arrow(writer);
+  NewFloor(writer);
   Circle(writer);
   ArrowUp(writer);
   GuideArrow(writer);

@@ -1,7 +1,9 @@
 // The UI sprites under "Atlas/": rounded panels and a button with their
-// 9-slice borders ("Atlas/Common/...") and the currency icons
+// 9-slice borders ("Atlas/Common/..."), a ring for round gauges, and the currency icons
 // ("Atlas/Icons/coin", "diamond", "star", each also under the name its flying
-// piece goes by: "coin_02", "diamond_11", "coin_22"), painted by our own code.
+// piece goes by: "coin_02", "diamond_11", "coin_22"), the main screen's
+// tutorial hand, coin pile, world arrow and new-floor button ("Atlas/Main/..."),
+// painted by our own code.
 // Panels and the button are near-white so an Image's colour tints them; the
 // icons keep their own colours. The in-scene panels add a round button
 // ("Common/circle"), icons for the level-up arrow, the tutorial's pointer, the

@@ -65,7 +65,15 @@ constexpr std::string_view kProgramTexts[] = {
     "Get {0} Cash!",
     "Get {0} Boost!",
     "min",
-    "Day {0}"};
+    "Day {0}",
+    "Hint",
+    "Close",
+    "Stay until the end to earn your reward.",
+    "Your cash piles up in the coin pile until you collect it. Drop by often!",
+    "Every floor earns cash for each product it works. Open the next floor as soon as you can!",
+    "A faster robotic arm puts more products on the belt, and every floor earns more.",
+    "A boost makes your factory work faster for a while. Keep one running!",
+    "A floor at level 25 can be reset: it starts again at level 1 with four times the profit, for good."};
 
 // The texts the other tables and the game's code hand to the screen, with where each comes from.
 std::vector<std::pair<std::string, std::string>> ShownTexts(const LoadedTables& tables) {

@@ -16,4 +16,9 @@ void Screen::SetSize(int width, int height) {
   height_ = height;
 }
 
+Vector2 Screen::ToWindow(Vector2 screen) {
+  if (!windowMapping_) return {screen.x, static_cast<float>(height_) - screen.y};
+  return windowMapping_->origin + Vector2::Scale(screen, windowMapping_->scale);
+}
+
 }  // namespace bw::engine

@@ -3,6 +3,10 @@
 // bottom-left corner with y up; window resizes only scale the picture.
 #pragma once
 
+#include <optional>
+
+#include "engine/math/vector2.h"
+
 namespace bw::engine {
 
 class Screen {
@@ -16,9 +20,22 @@ class Screen {
   static constexpr int DefaultWidth = 750;
   static constexpr int DefaultHeight = 1334;
 
+  // Where a screen point shows in the window the player sees: window units
+  // from its top-left corner, y down, as window systems and their input tools
+  // count. Without a window (headless) the logical screen stands in for one.
+  static Vector2 ToWindow(Vector2 screen);
+  // Set by the platform whenever the window's letterbox changes: a window
+  // point is origin + screen point * scale, per axis.
+  static void SetWindowMapping(Vector2 origin, Vector2 scale) { windowMapping_ = {origin, scale}; }
+  static void ClearWindowMapping() { windowMapping_.reset(); }
+
  private:
+  struct WindowMapping {
+    Vector2 origin, scale;
+  };
   static inline int width_ = DefaultWidth;
   static inline int height_ = DefaultHeight;
+  static inline std::optional<WindowMapping> windowMapping_;
 };
 
 }  // namespace bw::engine

@@ -9,6 +9,14 @@ float UICamera::CanvasHeight() { return CanvasWidth / Screen::aspect(); }
 
 float UICamera::CanvasScale() { return 2.0f * Size / CanvasHeight(); }
 
+Camera* UICamera::Find() {
+  Camera* found = nullptr;
+  for (Camera* camera : Camera::AllCameras())
+    if ((camera->cullingMask() & Layers::MaskOf(Layers::UI)) && (!found || camera->depth() >= found->depth()))
+      found = camera;
+  return found;
+}
+
 void UICamera::Configure(Camera& camera) {
   camera.SetOrthographic(true);
   camera.SetOrthographicSize(Size);

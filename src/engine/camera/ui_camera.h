@@ -19,6 +19,10 @@ class UICamera {
   // Orthographic, size 5, drawn after the scene cameras, sees only the "UI"
   // layer, keeps the picture below and clears only depth.
   static void Configure(Camera& camera);
+  // The camera that draws the screen-space canvases: of the active cameras
+  // that see the "UI" layer, the one drawn last; null when none does (those
+  // canvases then map straight onto the screen).
+  static Camera* Find();
 };
 
 }  // namespace bw::engine

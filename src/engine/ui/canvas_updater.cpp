@@ -37,8 +37,8 @@ void CanvasUpdater::Attach(Scene& scene) {
 
 void CanvasUpdater::Step() {
   // A copy: a layout never enables canvases, but a list that changes under the loop would be unsafe.
-  std::vector<Canvas*> canvases = Canvas::Active();
-  for (Canvas* c : canvases) {
+  canvases_.assign(Canvas::Active().begin(), Canvas::Active().end());
+  for (Canvas* c : canvases_) {
     if (!c->isRootCanvas()) continue;
     c->UpdateRoot();
     LayOut(c->gameObject(), c->renderMode() == RenderMode::WorldSpace);

@@ -12,6 +12,8 @@
 
 namespace bw::engine {
 
+class Canvas;
+
 class CanvasUpdater : public FrameSystem {
  public:
   // Created on first use and never freed.
@@ -24,6 +26,7 @@ class CanvasUpdater : public FrameSystem {
 
  private:
   std::vector<Scene*> scenes_;
+  std::vector<Canvas*> canvases_;  // this step's copy, its capacity kept
 };
 
 }  // namespace bw::engine

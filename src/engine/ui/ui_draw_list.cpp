@@ -83,10 +83,11 @@ void UiDrawList::Build() {
 
 void UiDrawList::BuildOnce() {
   Clear();
-  std::vector<CanvasLayer> layers;
+  // Kept from frame to frame, so a steady UI walks its canvases without allocating.
+  static thread_local std::vector<CanvasLayer> layers;
+  static thread_local std::vector<WalkState> stack;
   CollectCanvasLayers(layers);
   const float pixelsPerUnit = static_cast<float>(Screen::height()) / UICamera::CanvasHeight();
-  std::vector<WalkState> stack;
   bool labelsDone = false;
   for (const CanvasLayer& layer : layers) {
     if (layer.space == UiSpace::Screen && !labelsDone) labelsDone = AddLabels();

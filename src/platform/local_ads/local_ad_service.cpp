@@ -41,6 +41,10 @@ void LocalAdService::ShowRewarded(std::string_view placement, std::function<void
   done_ = std::move(done);
   failed_ = std::move(failed);
   showingPlacement_ = placement;
+  if (settings_.cardTexts && settings_.countdownSeconds > 0.0) {
+    if (!card_) card_ = std::make_unique<AdCard>([this] { Close(); });
+    card_->Show(settings_.cardTexts(), countdownLeft_);
+  }
 }
 
 bool LocalAdService::MayShowInterstitial() {
@@ -74,7 +78,12 @@ void LocalAdService::Advance(double seconds) {
     return;
   }
   countdownLeft_ -= seconds;
-  if (countdownLeft_ <= 0.0) Finish(true);
+  if (countdownLeft_ <= 0.0) return Finish(true);
+  if (card_) card_->SetSecondsLeft(countdownLeft_);
+}
+
+void LocalAdService::OnObjectDestroyed(engine::GameObject& go) {
+  if (card_) card_->OnObjectDestroyed(go);
 }
 
 bool LocalAdService::Complete() {
@@ -93,6 +102,7 @@ void LocalAdService::Finish(bool completed) {
   showing_ = false;
   countdownLeft_ = 0.0;
   coolDownLeft_ = settings_.coolDownSeconds;
+  if (card_) card_->Hide();
   Record(std::exchange(showingPlacement_, {}), completed ? "completed" : "closed");
   // The callback may ask for the next ad, so the service is settled first.
   std::function<void()> done = std::exchange(done_, nullptr);

@@ -1,6 +1,7 @@
 // The desktop's ad service: no network and no advertiser. A rewarded "ad" is a
-// countdown of frame time that completes unless it is closed first; a new one
-// is ready a short cool-down after start and after each ad. Interstitials are
+// countdown of frame time that completes unless it is closed first, shown in
+// a window as a card with one of the game's tips; a new one is ready a short
+// cool-down after start and after each ad. Interstitials are
 // paced, and analytics go to the local analytics file. Readiness and outcome
 // can be steered (the console's `ad` command and tests).
 #pragma once
@@ -8,10 +9,12 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/ads/ad_service.h"
 #include "engine/scene/scene.h"
+#include "platform/local_ads/ad_card.h"
 #include "platform/local_ads/analytics_file.h"
 
 namespace bw::platform {
@@ -26,6 +29,9 @@ struct LocalAdSettings {
   bool rewardedOff = false;
   // Empty keeps no analytics.
   std::string analyticsPath = {};
+  // The card's texts in the current language, asked for at each ad; unset shows
+  // no card (headless runs, where an ad is over at the next frame).
+  std::function<AdCardTexts()> cardTexts = {};
 };
 
 // One ad the service has finished, for the console's state line.
@@ -53,6 +59,7 @@ class LocalAdService : public engine::AdService, public engine::FrameSystem {
 
   // One frame's unscaled time.
   void Step() override;
+  void OnObjectDestroyed(engine::GameObject& go) override;
   void Advance(double seconds);
 
   // Auto follows the cool-down; Ready and NotReady hold until changed.
@@ -67,6 +74,8 @@ class LocalAdService : public engine::AdService, public engine::FrameSystem {
   bool Close();
   double countdownLeft() const { return countdownLeft_; }
   const LocalAdSettings& settings() const { return settings_; }
+  // Whether the ad's card is on screen.
+  bool cardShown() const { return card_ && card_->shown(); }
 
  private:
   void Finish(bool completed);
@@ -86,6 +95,7 @@ class LocalAdService : public engine::AdService, public engine::FrameSystem {
   double now_ = 0.0;
   double lastInterstitial_ = -1.0;
   std::deque<AdRequest> requests_;
+  std::unique_ptr<AdCard> card_;  // made for the first ad that shows one
 };
 
 }  // namespace bw::platform

@@ -20,6 +20,13 @@ const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); 
 class FlatCorners {
  public:
   explicit FlatCorners(size_t sourceCount) : first_(sourceCount, kNone) {}
+  FlatCorners() = default;
+
+  // Starts over for a mesh of `sourceCount` vertices, keeping the storage.
+  void Reset(size_t sourceCount) {
+    first_.assign(sourceCount, kNone);
+    copies_.clear();
+  }
 
   // The vertex index of the corner `source` of a face whose normal is `normal`;
   // `make(source, normal)` appends that vertex the first time.
@@ -159,7 +166,9 @@ void BuildMerged(std::span<const SettledMesh> meshes, GlGeometry& g, std::vector
     std::span<const engine::Vector3> positions = m.mesh->vertices();
     std::span<const engine::Vector2> uvs = m.mesh->uv();
     auto toWorld = [&](engine::Vector3 p) { return m.localToWorld.MultiplyPoint3x4(p); };
-    FlatCorners corners(positions.size());
+    // Merged batches are rebuilt whenever their set of meshes changes: reuse the storage.
+    static thread_local FlatCorners corners;
+    corners.Reset(positions.size());
     auto make = [&](uint32_t source, const int8_t normal[4]) {
       engine::Vector3 p = toWorld(positions[source]);
       engine::Vector2 uv = source < uvs.size() ? uvs[source] : engine::Vector2{};

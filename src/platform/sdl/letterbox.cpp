@@ -30,4 +30,12 @@ engine::Vector2 Letterbox::ToLogical(engine::Vector2 window, float scale, int lo
           (py - static_cast<float>(y)) * static_cast<float>(logicalHeight) / static_cast<float>(height)};
 }
 
+engine::Vector2 Letterbox::ToWindow(engine::Vector2 logical, float scale, int logicalWidth, int logicalHeight,
+                                    int drawableHeight) const {
+  float px = static_cast<float>(x) + logical.x * static_cast<float>(width) / static_cast<float>(logicalWidth);
+  float py =
+      static_cast<float>(y) + logical.y * static_cast<float>(height) / static_cast<float>(logicalHeight);
+  return {px / scale, (static_cast<float>(drawableHeight) - py) / scale};
+}
+
 }  // namespace bw::platform

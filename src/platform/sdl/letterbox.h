@@ -18,6 +18,9 @@ struct Letterbox {
   // bottom-left corner; points in the bars fall outside [0, logical size].
   engine::Vector2 ToLogical(engine::Vector2 window, float scale, int logicalWidth, int logicalHeight,
                             int drawableHeight) const;
+  // The other way: a logical screen point as window coordinates.
+  engine::Vector2 ToWindow(engine::Vector2 logical, float scale, int logicalWidth, int logicalHeight,
+                           int drawableHeight) const;
 };
 
 }  // namespace bw::platform

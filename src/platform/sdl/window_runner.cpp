@@ -81,8 +81,15 @@ void WindowRunner::UpdateView() {
   box_ = Letterbox::Fit(drawableWidth_, drawableHeight_, config_.logicalWidth, config_.logicalHeight);
   int windowWidth = 0, windowHeight = 0;
   window_.WindowSize(windowWidth, windowHeight);
-  input_.SetView(box_, window_.PixelScale(), windowWidth, windowHeight, drawableHeight_, config_.logicalWidth,
+  const float scale = window_.PixelScale();
+  input_.SetView(box_, scale, windowWidth, windowHeight, drawableHeight_, config_.logicalWidth,
                  config_.logicalHeight);
+  // Letterboxing is affine: two points give the whole mapping, for the console's locate.
+  const engine::Vector2 origin =
+      box_.ToWindow({0, 0}, scale, config_.logicalWidth, config_.logicalHeight, drawableHeight_);
+  engine::Screen::SetWindowMapping(
+      origin,
+      box_.ToWindow({1, 1}, scale, config_.logicalWidth, config_.logicalHeight, drawableHeight_) - origin);
   target_.SetViewport(box_, drawableWidth_, drawableHeight_);
 }
 

@@ -58,6 +58,8 @@ class WindowRunner {
   void Run(const std::function<void()>& betweenFrames = {});
   void JumpClock(double seconds);
   int64_t frames() const { return frames_; }
+  // What the last drawn frame cost the renderer (draw calls and batches).
+  const RenderStats& renderStats() const { return renderer_.stats(); }
 
   // Draws the game as it is now and writes the picture; false with a log line.
   bool SaveScreenshot(const std::string& path);

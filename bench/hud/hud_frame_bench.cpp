@@ -1,0 +1,149 @@
+// The real game's frame as a player sees it, at 750x1334 on the offscreen
+// driver: factory 1 with all ten floors open and the belt full, the currency
+// bar and the main screen over it, and one floor's level-up panel open. Times
+// whole frames (update, UI, draw, present) and counts the renderer's draw
+// calls and the C++ heap allocations of a steady frame, which should be none:
+// texts are laid out again only when they change.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/console.h"
+#include "app/game_boot.h"
+#include "engine/log/debug.h"
+#include "platform/sdl/window_runner.h"
+
+namespace {
+
+std::atomic<bool> gCounting{false};
+std::atomic<int64_t> gAllocations{0};
+
+void* Allocate(std::size_t size) {
+  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class Driver : public bw::app::FrameDriver {
+ public:
+  explicit Driver(bw::platform::WindowRunner& runner) : runner_(runner) {}
+  void RunFrames(int64_t count) override { runner_.RunFrames(count); }
+  void RunInputFrame(const std::function<void()>& setInput) override { runner_.RunInputFrame(setInput); }
+  void JumpClock(double seconds) override { runner_.JumpClock(seconds); }
+  int64_t frames() const override { return runner_.frames(); }
+  bool Draws() const override { return true; }
+
+ private:
+  bw::platform::WindowRunner& runner_;
+};
+
+// A player past the tutorial with every floor of factory 1 open, levelled
+// once, the belt full, and floor 1's level-up panel open.
+const std::vector<std::string> kSession = [] {
+  std::vector<std::string> lines = {"guide skip", "addcash 1e20", "adddiamond 100000"};
+  for (int floor = 1; floor <= 10; ++floor) {
+    std::string id = std::to_string(floor);
+    for (std::string line : {"unlock " + id, "skip " + id + " ad", std::string("frames 1"), "unlock " + id,
+                             std::string("frames 90"), std::string("newfloor-ok"), "upgrade " + id})
+      lines.push_back(std::move(line));
+  }
+  lines.push_back("frames 2400");
+  return lines;
+}();
+
+void BM_HudFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("bw_bench_hud_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  bw::platform::WindowRunner runner;
+  bw::platform::WindowRunConfig config;
+  config.logicalWidth = 750;
+  config.logicalHeight = 1334;
+  config.offscreen = true;
+  if (!runner.Open(config)) {
+    state.SkipWithError("no offscreen GL context");
+    return;
+  }
+  bw::app::Options options;
+  options.dataDir = dir.string();
+  options.hasSeed = true;
+  options.width = config.logicalWidth;
+  options.height = config.logicalHeight;
+  if (!bw::app::BootGame(options)) {
+    state.SkipWithError("the game did not boot");
+    return;
+  }
+  Driver driver(runner);
+  std::ostringstream out;
+  bw::app::Console console(out, driver);
+  bw::app::RegisterAllCommands(console);
+  runner.RunFrames(2);
+  for (const std::string& line : kSession) console.Execute(line);
+
+  std::vector<double> frames;
+  frames.reserve(1 << 16);
+  int64_t allocations = 0, counted = 0;
+  for (auto _ : state) {
+    gAllocations.store(0);
+    gCounting.store(true);
+    Clock::time_point start = Clock::now();
+    runner.RunFrame();
+    Clock::time_point end = Clock::now();
+    gCounting.store(false);
+    allocations += gAllocations.load();
+    ++counted;
+    frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+  std::sort(frames.begin(), frames.end());
+  if (!frames.empty()) {
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["max_ms"] = frames.back();
+  }
+  state.counters["allocs_per_frame"] = counted ? static_cast<double>(allocations) / counted : 0.0;
+  const bw::platform::RenderStats& stats = runner.renderStats();
+  state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["ui_draws"] = stats.uiDraws;
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_HudFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Quiet: the game's start-up lines would bury the table.
+  bw::engine::Debug::SetEchoToStderr(false);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

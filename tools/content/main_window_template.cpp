@@ -1,0 +1,286 @@
+#include "main_window_template.h"
+
+#include <string>
+
+namespace content {
+
+namespace {
+
+struct V2 {
+  double x = 0.0, y = 0.0;
+};
+
+Json Pair(V2 v) { return Json::array({Num(v.x), Num(v.y)}); }
+
+Json Colour(double r, double g, double b, double a = 1.0) {
+  return Json::array({Num(r), Num(g), Num(b), Num(a)});
+}
+
+// The main screen's palette, shared with the currency bar.
+const Json kWhite = Colour(1, 1, 1);
+const Json kPill = Colour(0.13, 0.16, 0.28, 0.88);  // the bar's dark pills
+const Json kGreen = Colour(0.35, 0.78, 0.3);        // go buttons
+const Json kBadge = Colour(0.93, 0.36, 0.3);        // counts waiting for the player
+const Json kSide = Colour(0.98, 0.72, 0.2);         // the side buttons' face
+
+// A UI node placed at one anchor point of its parent, its pivot on that point unless told.
+Json At(std::string_view name, V2 anchor, V2 position, V2 size) {
+  return {{"name", name},
+          {"components", Json::array({{{"type", "RectTransform"},
+                                       {"anchorMin", Pair(anchor)},
+                                       {"anchorMax", Pair(anchor)},
+                                       {"pivot", Pair(anchor)},
+                                       {"anchoredPosition", Pair(position)},
+                                       {"sizeDelta", Pair(size)}}})}};
+}
+
+// A UI node covering its parent, less `inset` on each side.
+Json Fill(std::string_view name, V2 inset = {}) {
+  return {{"name", name},
+          {"components", Json::array({{{"type", "RectTransform"},
+                                       {"anchorMin", Pair({0, 0})},
+                                       {"anchorMax", Pair({1, 1})},
+                                       {"anchoredPosition", Pair({0, 0})},
+                                       {"sizeDelta", Pair({-2 * inset.x, -2 * inset.y})}}})}};
+}
+
+Json& Pivot(Json& node, V2 pivot) {
+  node["components"][0]["pivot"] = Pair(pivot);
+  return node;
+}
+
+Json& Picture(Json& node, std::string_view sprite, const Json& colour = kWhite, bool sliced = false,
+              bool raycast = false) {
+  Json image{{"type", "Image"}, {"color", colour}, {"raycastTarget", raycast}};
+  if (!sprite.empty()) image["sprite"] = sprite;
+  if (sliced)
+    image["imageType"] = "Sliced";
+  else
+    image["preserveAspect"] = true;
+  AddComponent(node, std::move(image));
+  return node;
+}
+
+// A text in the current language when `key` is set, else a number the code writes.
+Json& Label(Json& node, std::string_view text, int size, bool translated, const Json& colour = kWhite,
+            std::string_view alignment = "MiddleCenter") {
+  AddComponent(node, {{"type", "Text"},
+                      {"text", text},
+                      {"fontSize", size},
+                      {"alignment", alignment},
+                      {"color", colour},
+                      {"resizeTextForBestFit", true},
+                      {"resizeTextMinSize", size / 2},
+                      {"resizeTextMaxSize", size},
+                      {"raycastTarget", false}});
+  if (translated) AddComponent(node, {{"type", "LangProxy"}, {"key", text}});
+  return node;
+}
+
+Json& Press(Json& node) {
+  AddComponent(node, {{"type", "Button"}});
+  return node;
+}
+
+// A red count badge on a button's top-right corner, hidden until something waits.
+Json Badge(bool withCount) {
+  Json tip = At("tip", {1, 1}, {6, 6}, {44, 44});
+  Picture(tip, "Atlas/Common/button", kBadge, true);
+  SetActive(tip, false);
+  if (withCount) Label(Add(tip, Fill("Text")), "0", 28, false);
+  return tip;
+}
+
+// A round side button of a window still to come; hidden until the game ships that window.
+Json SideButton(std::string_view name, double x, bool badge, bool badgeCount) {
+  Json button = At(name, {0.5, 0}, {x, 110}, {104, 104});
+  Pivot(button, {0.5, 0.5});
+  Picture(button, "Atlas/Common/button", kSide, true, true);
+  Press(button);
+  SetActive(button, false);
+  if (badge) Add(button, Badge(badgeCount));
+  return button;
+}
+
+// The coins that burst up out of the collect button's top edge: drawn by the
+// UI camera in its world units (the screen is 10 tall), under the screen's
+// canvases, so they start where the button ends.
+Json CoinBurst() {
+  Json node = At("FX_box_ui", {0.5, 1}, {0, 0}, {0, 0});
+  node["layer"] = 5;
+  AddComponent(node, {{"type", "ParticleSystem"},
+                      {"duration", 1},
+                      {"loop", false},
+                      {"playOnAwake", false},
+                      {"startLifetime", Json::array({Num(0.7), Num(1.0)})},
+                      {"startSpeed", Json::array({Num(4.0), Num(6.0)})},
+                      {"startSize", Json::array({Num(0.12), Num(0.2)})},
+                      {"startColor", "#FFD54A"},
+                      {"gravityModifier", Num(0.9)},
+                      {"maxParticles", 28},
+                      {"simulationSpace", "world"},
+                      {"rateOverTime", 0},
+                      {"bursts", Json::array({{{"time", 0}, {"count", 28}}})},
+                      {"shape", "cone"},
+                      {"angle", 35},
+                      {"radius", Num(0.8)},
+                      {"colorOverLifetime", Json::array({"#FFE36B", "#F29A1800"})},
+                      {"sizeAtDeath", Num(0.6)},
+                      {"useUnscaledTime", true}});
+  return node;
+}
+
+Json Collect() {
+  Json button = At("btnCollect", {0.5, 0}, {0, 104}, {300, 136});
+  Pivot(button, {0.5, 0.5});
+  Picture(button, "Atlas/Common/button", kGreen, true, true);
+  Press(button);
+  Picture(Add(button, At("imgPile", {0, 0.5}, {10, 12}, {104, 88})), "Atlas/Main/coin_pile");
+  Json& amount = Add(button, Fill("txtGold"));
+  amount["components"][0]["anchorMin"] = Pair({0.38, 0.38});
+  amount["components"][0]["sizeDelta"] = Pair({-14, -8});
+  Label(amount, "0", 48, false);
+  Json& caption = Add(button, Fill("txtCollect"));
+  caption["components"][0]["anchorMin"] = Pair({0.38, 0.1});
+  caption["components"][0]["anchorMax"] = Pair({1, 0.44});
+  caption["components"][0]["sizeDelta"] = Pair({-14, 0});
+  Label(caption, "Collect", 26, true, Colour(0.9, 1, 0.85));
+  Add(button, CoinBurst());
+  return button;
+}
+
+Json WorldArrow(std::string_view name, bool next) {
+  Json arrow = At(name, {next ? 1.0 : 0.0, 0}, {next ? -24.0 : 24.0, 200}, {112, 120});
+  Picture(arrow, "Atlas/Main/arrow", kWhite, false, true);
+  Press(arrow);
+  if (!next) arrow["scale"] = Json::array({-1, 1, 1});
+  SetActive(arrow, false);
+  return arrow;
+}
+
+Json Bottom() {
+  Json bg = At("BG", {0.5, 0}, {0, 0}, {750, 300});
+  Add(bg, SideButton("btnShop", -305, false, false));
+  Add(bg, SideButton("btnMisson", -190, true, true));
+  Add(bg, Collect());
+  Add(bg, SideButton("btnUpgrade", 190, true, false));
+  Add(bg, SideButton("btnAchievement", 305, true, true));
+  Add(bg, WorldArrow("btnPre", false));
+  Add(bg, WorldArrow("btnNext", true));
+  return bg;
+}
+
+// A top-panel button of a window still to come, its press on "tip/BtnTip".
+Json TipButton(std::string_view name, double y, bool withText) {
+  Json holder = At(name, {1, 1}, {-24, y}, {112, 112});
+  Json& tip = Add(holder, Fill("tip"));
+  Json& press = Add(tip, Fill("BtnTip"));
+  Picture(press, "Atlas/Common/button", kSide, true, true);
+  Press(press);
+  SetActive(press, false);
+  if (withText) Label(Add(Add(press, Fill("Image", {0, 30})), Fill("Text")), "x2", 34, false);
+  return holder;
+}
+
+Json NewFloorHint() {
+  Json button = At("btnNewFloor", {1, 1}, {-20, -124}, {136, 144});
+  Picture(button, "Atlas/Main/new_floor", kWhite, false, true);
+  Press(button);
+  // It beats while it shows: the camera can fly to an affordable floor.
+  AddComponent(button,
+               {{"type", "Animator"}, {"controller", "ui/Anim/Pulse"}, {"updateMode", "UnscaledTime"}});
+  SetActive(button, false);
+  // Pulled in from the button's centre so the label stays on screen.
+  Json caption = At("txtNewFloor", {0.5, 0}, {-26, -10}, {180, 48});
+  Pivot(caption, {0.5, 0.5});
+  Picture(caption, "Atlas/Common/panel", kPill, true);
+  Label(Add(caption, Fill("Text", {10, 4})), "New Floor!", 28, true);
+  Add(button, caption);
+  return button;
+}
+
+// One bonus timer: its icon and the time left on a pill.
+Json TimerBadge(std::string_view name, std::string_view icon) {
+  Json badge = Fill(name);
+  Json& pill = Add(badge, Fill("BtnCeo"));
+  pill["components"][0]["sizeDelta"] = Pair({-30, -14});
+  pill["components"][0]["anchoredPosition"] = Pair({15, 0});
+  Picture(pill, "Atlas/Common/panel", kPill, true);
+  Label(Add(pill, Fill("Text", {12, 2})), "00:00", 30, false, kWhite, "MiddleRight");
+  Picture(Add(badge, At("Icon", {0, 0.5}, {0, 0}, {64, 64})), icon);
+  Pivot(badge["children"][1], {0, 0.5});
+  return badge;
+}
+
+Json LeftPanel() {
+  Json left = At("LeftPanel", {0, 1}, {18, -124}, {190, 520});
+  Json& timers = Add(left, At("TimeProgress", {0, 1}, {0, 0}, {190, 0}));
+  AddComponent(timers, {{"type", "GridLayoutGroup"},
+                        {"cellSize", Pair({190, 64})},
+                        {"spacing", Pair({0, 10})},
+                        {"constraint", "FixedColumnCount"},
+                        {"constraintCount", 1}});
+  Add(timers, TimerBadge("AutoCollect", "Atlas/Icons/coin"));
+  Add(timers, TimerBadge("Boost", "Atlas/Icons/star"));
+  Json& ceo = Add(left, At("CEO", {0, 1}, {0, -160}, {112, 112}));
+  SetActive(ceo, false);
+  Json& ceoButton = Add(ceo, Fill("CEO"));
+  Picture(Press(Add(ceoButton, Fill("BtnTip"))), "Atlas/Common/button", kSide, true, true);
+  Json& tips = Add(left, At("Tip", {0, 1}, {0, -290}, {112, 230}));
+  SetActive(tips, false);
+  return left;
+}
+
+Json Top() {
+  Json top = Fill("Top");
+  Add(top, TipButton("btnSpin", -290, false));
+  Add(top, TipButton("btnMultiple", -420, true));
+  Add(top, NewFloorHint());
+  Add(top, LeftPanel());
+  return top;
+}
+
+// The hand taps on the point of the node: its fingertip is the pivot.
+Json Guide() {
+  Json guide = At("Guide", {0.5, 0.5}, {0, 0}, {0, 0});
+  AddComponent(guide,
+               {{"type", "Animator"}, {"controller", "ui/Anim/GuideHand"}, {"updateMode", "UnscaledTime"}});
+  Json& hand = Add(guide, At("Hand", {0.5, 0.5}, {0, 0}, {112, 140}));
+  Pivot(hand, {38.0 / 112.0, 6.0 / 140.0});
+  Picture(hand, "Atlas/Main/hand");
+  SetActive(guide, false);
+  return guide;
+}
+
+Json TipText() {
+  Json tip = At("TipText", {0.5, 0.5}, {0, 330}, {620, 120});
+  Pivot(tip, {0.5, 0.5});
+  Picture(tip, "Atlas/Common/panel_shadow", kPill, true);
+  Label(Add(tip, Fill("Text", {34, 18})), "Tap a product on the belt to work on it!", 34, true);
+  SetActive(tip, false);
+  return tip;
+}
+
+}  // namespace
+
+Json MainWindowTemplate() {
+  Json window = Fill("Win_MainWindow");
+  window["layer"] = 5;
+  AddComponent(window, {{"type", "WindowInfo"}, {"windowType", "Normal"}});
+  AddComponent(window, {{"type", "MainWindow"}});
+  Json& root = Add(window, Fill("Root"));
+  // First child, so every panel lies over it: taps on the panels never reach the scene.
+  Json& catcher = Add(root, Fill("imgCtrl"));
+  Picture(catcher, "", Colour(1, 1, 1, 0), true, true);
+  AddComponent(catcher, {{"type", "EventTrigger"}});
+  Add(root, Fill("FlyReward"));
+  Add(root, Top());
+  Add(root, Bottom());
+  Add(root, Guide());
+  Json& scaleHand = Add(root, Fill("ScaleHand"));
+  SetActive(scaleHand, false);
+  Add(root, TipText());
+  return window;
+}
+
+}  // namespace content
