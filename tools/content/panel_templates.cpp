@@ -226,9 +226,9 @@ void AddStars(Json& face, V2 position) {
   Json back = Ui("starsBg", position, {220, 44});
   Json lit = Ui("stars", position, {220, 44});
   for (int i = 0; i < 5; ++i) {
-    V2 at{-88.0 + 44.0 * i, 0};
-    Add(back, Image("Star", at, {40, 40}, "Atlas/Icons/star", "#33333366"));
-    Add(lit, Icon("Star" + std::to_string(i + 1), at, 40, "Atlas/Icons/star"));
+    V2 at{-84.0 + 42.0 * i, 0};
+    Add(back, Image("Star", at, {38, 38}, "Atlas/Icons/star", "#33333366"));
+    Add(lit, Icon("Star" + std::to_string(i + 1), at, 38, "Atlas/Icons/star"));
   }
   Add(face, back);
   Add(face, lit);
@@ -254,7 +254,7 @@ Json FloorFace() {
   SetActive(medal, false);
   Add(level, medal);
   Add(face, level);
-  AddStars(face, {88, 104});
+  AddStars(face, {98, 104});
   Json bar = Image("fillBg", {0, 58}, {376, 24}, "", "#333D5C40");
   Json fill = Image("fill", {}, {376, 24}, "", kGreen);
   fill["components"].back()["imageType"] = "Filled";
