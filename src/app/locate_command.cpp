@@ -25,8 +25,8 @@ bool SeenAt(const engine::Camera& camera, engine::Vector3 world, engine::Vector2
 }
 
 void Locate(Console& c, Console::Args args) {
-  if (args.size() != 1) return c.Error("usage: locate PATH");
-  const std::string& path = args[0];
+  if (args.empty()) return c.Error("usage: locate PATH");
+  const std::string path = PathArgument(args);
   engine::GameObject* go = FindNode(path);
   if (!go) return c.Error("no node " + path);
   if (!go->activeInHierarchy()) return c.Error(path + " is not active");

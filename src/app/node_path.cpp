@@ -37,4 +37,10 @@ engine::GameObject* FindNode(std::string_view path) {
                         slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1));
 }
 
+std::string PathArgument(std::span<const std::string> words) {
+  std::string path;
+  for (const std::string& word : words) path += (path.empty() ? "" : " ") + word;
+  return path;
+}
+
 }  // namespace bw::app

@@ -25,8 +25,7 @@ namespace {
 // Node names may hold spaces ("Level UP UI(Clone)"): the words are the path.
 void Tap(Console& c, Console::Args args) {
   if (args.empty()) return c.Error("usage: tap PATH");
-  std::string path = args[0];
-  for (size_t i = 1; i < args.size(); ++i) path += " " + args[i];
+  const std::string path = PathArgument(args);
   engine::GameObject* go = FindNode(path);
   if (!go) return c.Error("no UI node " + path);
   if (!engine::EventSystem::Current().Tap(*go)) return c.Error(path + " is not active");

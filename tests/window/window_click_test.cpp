@@ -53,6 +53,12 @@ const WindowClick kClicks[] = {
      "Win_NewFloorWindow/Root/btnOK",
      "/newFloor",
      nullptr},
+    // A floor's own hint button, on a panel that floats in the factory.
+    {"FloorHint",
+     {"guide skip", "addcash 100000", "unlock 1", "newfloor-ok"},
+     "Floor_1/FloorUIPos/Level UP UI(Clone)/BG/HintBtn",
+     "/panels/open",
+     "floor 1"},
     {"AdCardClose",
      {"guide skip", "addcash 100000", "unlock 1", "newfloor-ok", "unlock 2", "ad ready", "skip 2 ad"},
      "AdCard/Card/btnClose",
