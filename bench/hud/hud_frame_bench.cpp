@@ -76,6 +76,8 @@ const std::vector<std::string> kSession = [] {
       lines.push_back(std::move(line));
   }
   lines.push_back("frames 2400");
+  lines.push_back("tap Floor_1/FloorUIPos/Level UP UI(Clone)/BG/HintBtn");
+  lines.push_back("frames 60");
   return lines;
 }();
 
@@ -135,7 +137,8 @@ void BM_HudFrame(benchmark::State& state) {
   state.counters["ui_draws"] = stats.uiDraws;
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_HudFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// One boot per process: the game is booted once, as a player starts it.
+BENCHMARK(BM_HudFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 }  // namespace
 
