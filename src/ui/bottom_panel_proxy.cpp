@@ -12,20 +12,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "features/achievement_mgr.h"
+#include "ui/panel_controls.h"
 
 namespace bw {
-
-namespace {
-
-void SetShown(engine::Button* button, bool shown) {
-  if (button) Util::SetExpandActive(&button->gameObject(), shown);
-}
-
-void SetShown(engine::Transform* node, bool shown) {
-  if (node) Util::SetExpandActive(&node->gameObject(), shown);
-}
-
-}  // namespace
 
 BottomPanelProxy::BottomPanelProxy(engine::GameObject* go) : ItemGO(go) {
   Trans = go ? &go->transform() : nullptr;
@@ -80,8 +69,8 @@ void BottomPanelProxy::Refresh() {
 }
 
 void BottomPanelProxy::RefreshWorldBtn() {
-  SetShown(btnNext, FactoryMgr::Instance().IsShowNextWorld());
-  SetShown(btnPre, FactoryMgr::Instance().IsShowPreWorld());
+  ShowControl(btnNext, FactoryMgr::Instance().IsShowNextWorld());
+  ShowControl(btnPre, FactoryMgr::Instance().IsShowPreWorld());
 }
 
 void BottomPanelProxy::RefreshFactoryCoin() {
@@ -91,13 +80,13 @@ void BottomPanelProxy::RefreshFactoryCoin() {
 
 void BottomPanelProxy::RefreshAchievement() {
   const int32_t count = AchievementMgr::Instance().GetCanCompleteCount();
-  SetShown(achTipTR, count > 0);
+  ShowControl(achTipTR, count > 0);
   const std::string text = engine::ToText(count);
   if (txtAchTip && txtAchTip->text() != text) txtAchTip->SetText(text);
 }
 
 void BottomPanelProxy::RefreshResearch() {
-  SetShown(researchTipTR, UpgradeMgr::Instance().GetCanUpgradeCount_Common() > 0);
+  ShowControl(researchTipTR, UpgradeMgr::Instance().GetCanUpgradeCount_Common() > 0);
 }
 
 void BottomPanelProxy::OnWorldChange(Payload) {

@@ -17,6 +17,7 @@
 #include "refdata/ref_floor.h"
 #include "scene/factory_view.h"
 #include "scene/floor_view.h"
+#include "ui/panel_controls.h"
 #include "ui/ui_util.h"
 #include "ui/zub_msg_tip_window.h"
 
@@ -27,10 +28,6 @@ namespace {
 // Fewer open floors than this: the timer floats over the second belt section, else over the third.
 constexpr int32_t kThirdSectionCount = 5;
 constexpr float kTimeLockHeight = 3.0f;
-
-void Show(engine::Transform* node, bool shown) {
-  if (node) Util::SetExpandActive(&node->gameObject(), shown);
-}
 
 engine::Transform* Node(engine::Transform* parent, std::string_view path) {
   return parent ? parent->Find(path) : nullptr;
@@ -149,8 +146,8 @@ void FactoryUI::RefreshUI() {
       timer = true;
     }
   }
-  Show(Lock, !timer);
-  Show(TimeLock, timer);
+  ShowControl(Lock, !timer);
+  ShowControl(TimeLock, timer);
   RefreshButton();
   RefreshConstruction();
 }
@@ -158,8 +155,8 @@ void FactoryUI::RefreshUI() {
 void FactoryUI::RefreshUnlock() {
   if (!ItemGO->activeSelf() || !IsCanRefresh()) return;
   bool waiting = FloorInfo->State == FloorState::WaitCutDown;
-  Show(BuildingPermit, !waiting);
-  Show(BuildingPermitPending, waiting);
+  ShowControl(BuildingPermit, !waiting);
+  ShowControl(BuildingPermitPending, waiting);
   RefreshConstruction();
   if (waiting)
     RefreshWaitCutDown();
@@ -180,8 +177,8 @@ void FactoryUI::RefreshWaitCutDown() {
 
 void FactoryUI::RefreshButton() {
   bool affordable = FloorInfo && FloorInfo->CanUnlock();
-  Show(unlockGrayTran, !affordable);
-  Show(buildingGrayTran, !affordable);
+  ShowControl(unlockGrayTran, !affordable);
+  ShowControl(buildingGrayTran, !affordable);
   if (scaleAni_1) scaleAni_1->SetEnabled(affordable);
   if (scaleAni_2) scaleAni_2->SetEnabled(affordable);
 }
@@ -219,7 +216,7 @@ void FactoryUI::OnADClick() {
 
 void FactoryUI::OnGuide(Payload) {
   GuideMgr& guideMgr = GuideMgr::Instance();
-  Show(guideTran, guideMgr.GuideID() == 0);
+  ShowControl(guideTran, guideMgr.GuideID() == 0);
   bool wasShown = ItemGO->activeSelf();
   bool shown = IsCanRefresh() && (guideMgr.GuideID() == 0 || guideMgr.IsFinishGuide);
   ItemGO->SetActive(shown);

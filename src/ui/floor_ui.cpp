@@ -20,6 +20,7 @@
 #include "scene/factory_view.h"
 #include "scene/factory_view_mgr.h"
 #include "scene/floor_view.h"
+#include "ui/panel_controls.h"
 #include "ui/ui_util.h"
 
 namespace bw {
@@ -31,16 +32,6 @@ constexpr int32_t kMaxLevel = 25;
 constexpr int32_t kFloorGuideStep = 4;
 constexpr int32_t kArmGuideStep = 3;
 constexpr float kFocusSize = 15.0f;
-
-void Show(engine::Transform* node, bool shown) {
-  if (node) Util::SetExpandActive(&node->gameObject(), shown);
-}
-void Show(engine::GameObject* go, bool shown) {
-  if (go) Util::SetExpandActive(go, shown);
-}
-void Show(engine::Component* control, bool shown) {
-  if (control) Util::SetExpandActive(&control->gameObject(), shown);
-}
 
 template <typename T>
 T* Control(engine::GameObject* parent, std::string_view path) {
@@ -111,49 +102,44 @@ void FloorUI::Refresh() {
   const bool resettable = FloorInfo->PrestigeLv() < FloorInfo->Index && max;
   UiUtil::SetPlainText(txtIncome, ToolMgr::ACNum(FloorInfo->GetGain(), false, 3));
   UiUtil::SetTextFormatArgs(txtLevel, "Lv{0}", level);
-  if (max)
-    UiUtil::SetText(txtCost, "Max");
-  else
-    UiUtil::SetPlainText(txtCost, ToolMgr::ACNum(FloorInfo->GetUpgradeCost(), false, 3));
-  Show(grayTran, !FloorInfo->CanUpgrade());
-  Show(maxTran, max);
-  Show(resetTipTran, resettable);
+  ShowLevelUpCost(txtCost, grayTran, maxTran, max, FloorInfo->CanUpgrade(), FloorInfo->GetUpgradeCost());
+  ShowControl(resetTipTran, resettable);
   RefreshHintButton();
   SetStar();
   OnGuide({});
   if (imgFill) imgFill->SetFillAmount(FloorInfo->GetStepProgress());
-  Show(btnReset, resettable);
-  Show(btnUpgrade, !resettable);
+  ShowControl(btnReset, resettable);
+  ShowControl(btnUpgrade, !resettable);
   if (uiBtnAni) uiBtnAni->SetBool("Hint", !resettable);
   const int32_t resets = FloorInfo->PrestigeLv();
-  Show(imgMedal, resets > 0);
+  ShowControl(imgMedal, resets > 0);
   if (resets > 0) UiUtil::SetSprite(imgMedal, "ranking" + engine::ToText(resets), "UI");
 }
 
 void FloorUI::RefreshHintButton() {
   bool something = (FloorInfo->PrestigeLv() < FloorInfo->Index && FloorInfo->Level() >= kMaxLevel) ||
                    FloorInfo->CanUpgrade();
-  Show(btnUI, something && GuideMgr::Instance().GuideID() > kArmGuideStep);
+  ShowControl(btnUI, something && GuideMgr::Instance().GuideID() > kArmGuideStep);
 }
 
 void FloorUI::SetStar() {
   if (!FloorInfo) return;
   const int32_t level = FloorInfo->Level();
   int32_t lit = level >= kMaxLevel ? 5 : level > 15 ? (level - 15) / 10 + 4 : level / 5 + 1;
-  for (size_t i = 0; i < starList.size(); ++i) Show(starList[i], static_cast<int32_t>(i) + 1 <= lit);
+  for (size_t i = 0; i < starList.size(); ++i) ShowControl(starList[i], static_cast<int32_t>(i) + 1 <= lit);
 }
 
 void FloorUI::OnGuide(Payload) {
   if (!FloorInfo) return;
   GuideMgr& guideMgr = GuideMgr::Instance();
   if (guideMgr.IsFinishGuide) {
-    Show(guide, false);
-    Show(guide2, false);
+    ShowControl(guide, false);
+    ShowControl(guide2, false);
   } else {
     bool pointed = CurrencyMgr::Instance().Gold() >= FloorInfo->GetUpgradeCost() &&
                    guideMgr.GuideID() == kFloorGuideStep && FloorInfo->Index == 1;
-    Show(guide, pointed && !isOpen);
-    Show(guide2, pointed);
+    ShowControl(guide, pointed && !isOpen);
+    ShowControl(guide2, pointed);
   }
   RefreshHintButton();
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "features/guide_mgr.h"
 #include "scene/robotic_view.h"
+#include "ui/panel_controls.h"
 #include "ui/ui_util.h"
 
 namespace bw {
@@ -24,13 +25,6 @@ constexpr int32_t kArmGuideStep = 3;
 constexpr float kFocusSize = 15.0f;
 // The camera centres a little beside the panel, over the arm.
 constexpr engine::Vector3 kFocusOffset{1.0f, 0.0f, 0.0f};
-
-void Show(engine::Transform* node, bool shown) {
-  if (node) Util::SetExpandActive(&node->gameObject(), shown);
-}
-void Show(engine::GameObject* go, bool shown) {
-  if (go) Util::SetExpandActive(go, shown);
-}
 
 bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
 
@@ -84,13 +78,8 @@ void RoboticUI::Refresh() {
   const bool max = RoboticInfo->Level() >= bw::RoboticInfo::MaxLevel;
   UiUtil::SetTextFormatArgs(txtLevel, "Lv{0}", RoboticInfo->Level());
   UiUtil::SetPlainText(txtInfo, RoboticInfo->SecProduction());
-  if (max)
-    UiUtil::SetText(txtCost, "Max");
-  else
-    UiUtil::SetPlainText(txtCost, ToolMgr::ACNum(RoboticInfo->GetUpgradeCost(), false, 3));
-  Show(grayTran, !RoboticInfo->CanUpgrade());
-  Show(maxTran, max);
-  if (btnUI) Show(&btnUI->gameObject(), RoboticInfo->CanUpgrade());
+  ShowLevelUpCost(txtCost, grayTran, maxTran, max, RoboticInfo->CanUpgrade(), RoboticInfo->GetUpgradeCost());
+  ShowControl(btnUI, RoboticInfo->CanUpgrade());
   OnGuide({});
 }
 
@@ -98,13 +87,13 @@ void RoboticUI::OnGuide(Payload) {
   if (!RoboticInfo) return;
   GuideMgr& guideMgr = GuideMgr::Instance();
   if (guideMgr.IsFinishGuide) {
-    Show(guide, false);
+    ShowControl(guide, false);
     return;
   }
   bool pointed =
       CurrencyMgr::Instance().Gold() >= RoboticInfo->GetUpgradeCost() && guideMgr.GuideID() == kArmGuideStep;
-  Show(guide, pointed && !isOpen);
-  Show(guide2, pointed);
+  ShowControl(guide, pointed && !isOpen);
+  ShowControl(guide2, pointed);
 }
 
 void RoboticUI::OnUpgradeClick() {

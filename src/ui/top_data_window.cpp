@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "scene/fx_coin_proxy.h"
+#include "ui/panel_controls.h"
 #include "ui/ui_root_two_d.h"
 
 namespace bw {
@@ -19,10 +20,6 @@ namespace {
 // How far a piece bursts out before it flies, and its scale.
 constexpr float kFlyRadius = 0.75f;
 constexpr float kFlySize = 1.0f;
-
-void SetShown(engine::Button* button, bool shown) {
-  if (button) Util::SetExpandActive(&button->gameObject(), shown);
-}
 
 }  // namespace
 
@@ -37,7 +34,7 @@ void TopDataWindow::InitCtrl() {
   btnAddMoney = Util::GetChildControl<engine::Button>(go, "Root/up/BG/Coin/BtnAdd");
   btnAddDiamond = Util::GetChildControl<engine::Button>(go, "Root/up/BG/Diamond/BtnAdd");
   btnClose = Util::GetChildControl<engine::Button>(go, "Root/up/btnClose");
-  SetShown(btnClose, false);
+  ShowControl(btnClose, false);
 }
 
 void TopDataWindow::OnPreOpen() { RefreshCurrency(); }
@@ -75,14 +72,14 @@ void TopDataWindow::OnDiamondClick() { WindowMgr::Instance().OpenWindow("ShopWin
 void TopDataWindow::OnCloseClick() {
   if (closeWindowName.empty()) return;
   WindowMgr::Instance().CloseWindow(closeWindowName);
-  SetShown(btnClose, false);
+  ShowControl(btnClose, false);
 }
 
 void TopDataWindow::ShowTopClose(Payload objs) {
   auto name = PayloadArg<std::string>(objs, 0, "TopDataWindow.ShowTopClose");
   if (!name) return;
   closeWindowName = std::move(*name);
-  SetShown(btnClose, true);
+  ShowControl(btnClose, true);
 }
 
 void TopDataWindow::ShowFlyCoin(Payload objs) {
