@@ -238,8 +238,8 @@ void AddStars(Json& face, V2 position) {
 }
 
 // The face of a level-up panel, drawn over every other panel while open.
-Json OpenFace(V2 size) {
-  Json face = Ui("LevelUpBg", {0, 235}, size);
+Json OpenFace(V2 size, double offsetX = 0) {
+  Json face = Ui("LevelUpBg", {offsetX, 235}, size);
   face["position"] = Arr({0, 0, -kOpenPanelLift});
   AddComponent(face, {{"type", "Canvas"}, {"overrideSorting", true}, {"sortingOrder", kOpenPanelOrder}});
   AddComponent(face, {{"type", "GraphicRaycaster"}});
@@ -288,7 +288,10 @@ Json FloorFace() {
 
 Json ArmFace() {
   constexpr V2 kSize{420, 300};
-  Json face = OpenFace(kSize);
+  // The arm stands at the belt's start, near the screen's left edge in the
+  // tutorial's close view: its face leans right to stay whole.
+  constexpr double kLeanRight = 140;
+  Json face = OpenFace(kSize, kLeanRight);
   AddFaceCollider(face, kSize);
   SetActive(face, false);
   Add(face, Panel(kSize));
