@@ -182,8 +182,10 @@ Json TipButton(std::string_view name, double y, bool withText) {
   return holder;
 }
 
+// It stands on the right above the world arrow rather than under the
+// currency bar, where the newest floor's build panel comes up.
 Json NewFloorHint() {
-  Json button = At("btnNewFloor", {1, 1}, {-20, -124}, {136, 144});
+  Json button = At("btnNewFloor", {1, 0}, {-20, 370}, {136, 144});
   Picture(button, "Atlas/Main/new_floor", kWhite, false, true);
   Press(button);
   // It beats while it shows: the camera can fly to an affordable floor.

@@ -119,8 +119,8 @@ Json Guide(std::string_view name, V2 position) {
   return guide;
 }
 
-Json WorldCanvas(std::string_view name, Vec position, Vec rotation, V2 size) {
-  Json node = Node(name, position, rotation, {kCanvasScale, kCanvasScale, kCanvasScale});
+Json WorldCanvas(std::string_view name, Vec position, Vec rotation, V2 size, double scale = kCanvasScale) {
+  Json node = Node(name, position, rotation, {scale, scale, scale});
   AddComponent(node, {{"type", "RectTransform"}, {"sizeDelta", Pair(size)}});
   AddComponent(node, {{"type", "Canvas"}, {"renderMode", "WorldSpace"}});
   AddComponent(node, {{"type", "GraphicRaycaster"}});
@@ -182,12 +182,15 @@ Json LockPanel() {
   return lock;
 }
 
-// The timer panel stands on its anchor rather than around it, clear of the
-// box line's bubble below.
+// The timer panel's anchor on the box line sits near the screen's right
+// edge, under the currency bar and the new-floor button: the panel stands
+// up and to the left of it, a little smaller than the others, so that on a
+// 9:16 phone it stays whole and clear of both.
 Json TimeLockPanel() {
   constexpr V2 kSize{440, 330};
-  constexpr V2 kRaised{0, 175};
-  Json timeLock = WorldCanvas("TimeLock", {}, kFaceCamera, kSize);
+  constexpr V2 kRaised{-230, 150};
+  constexpr double kTimeLockScale = kCanvasScale * 0.85;
+  Json timeLock = WorldCanvas("TimeLock", {}, kFaceCamera, kSize, kTimeLockScale);
 
   Json permit = Ui("BuildingPermit", kRaised, kSize);
   permit["position"] = Arr({0, 0, -kPanelLift});
@@ -235,8 +238,8 @@ void AddStars(Json& face, V2 position) {
 }
 
 // The face of a level-up panel, drawn over every other panel while open.
-Json OpenFace(V2 size) {
-  Json face = Ui("LevelUpBg", {0, 235}, size);
+Json OpenFace(V2 size, double offsetX = 0) {
+  Json face = Ui("LevelUpBg", {offsetX, 235}, size);
   face["position"] = Arr({0, 0, -kOpenPanelLift});
   AddComponent(face, {{"type", "Canvas"}, {"overrideSorting", true}, {"sortingOrder", kOpenPanelOrder}});
   AddComponent(face, {{"type", "GraphicRaycaster"}});
@@ -285,7 +288,10 @@ Json FloorFace() {
 
 Json ArmFace() {
   constexpr V2 kSize{420, 300};
-  Json face = OpenFace(kSize);
+  // The arm stands at the belt's start, near the screen's left edge in the
+  // tutorial's close view: its face leans right to stay whole.
+  constexpr double kLeanRight = 140;
+  Json face = OpenFace(kSize, kLeanRight);
   AddFaceCollider(face, kSize);
   SetActive(face, false);
   Add(face, Panel(kSize));
