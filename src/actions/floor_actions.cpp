@@ -1,6 +1,7 @@
 #include "actions/floor_actions.h"
 
 #include <string>
+#include <utility>
 
 #include "actions/on_screen.h"
 #include "actions/rewarded_ad.h"
@@ -109,14 +110,19 @@ ActionResult UpgradeFloor(int32_t floorID) {
   return Done(paid, "paid=" + ToText(paid) + " level=" + ToText(floor->Level()));
 }
 
-ActionResult ResetFloor(int32_t floorID) {
+ActionResult ResetFloor(int32_t floorID) { return ResetFloor(floorID, {}); }
+
+ActionResult ResetFloor(int32_t floorID, std::function<void()> afterReset) {
   std::string why;
   FloorInfo* floor = ShownFloor(floorID, why);
   if (!floor) return Unavailable(why);
   if (!floor->CanReset())
     return Unavailable("floor " + ToText(floorID) + " offers no reset (level " + ToText(floor->Level()) +
                        ", " + ToText(floor->PrestigeLv()) + " of " + ToText(floor->Index) + " resets)");
-  return ShowRewardedAd(AdType::ResetFloor, [floor] { floor->Reset(); });
+  return ShowRewardedAd(AdType::ResetFloor, [floor, afterReset = std::move(afterReset)] {
+    floor->Reset();
+    if (afterReset) afterReset();
+  });
 }
 
 }  // namespace bw::actions

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "actions/action_result.h"
 
@@ -18,7 +19,9 @@ ActionResult SkipBuildByDiamonds(int32_t floorID);
 ActionResult SkipBuildByAd(int32_t floorID);
 // The level-up button, with the floor view's level-up effect.
 ActionResult UpgradeFloor(int32_t floorID);
-// The reset window's ad button: a floor at level 25 goes back to level 1 for one more reset.
+// The reset window's ad button: a floor at level 25 goes back to level 1 for one
+// more reset once the ad has been watched; `afterReset` runs then (the window closes).
 ActionResult ResetFloor(int32_t floorID);
+ActionResult ResetFloor(int32_t floorID, std::function<void()> afterReset);
 
 }  // namespace bw::actions

@@ -11,6 +11,7 @@ void RegisterAllCommands(Console& console) {
   RegisterEconomyCommands(console);
   RegisterSceneCommands(console);
   RegisterPanelCommands(console);
+  RegisterResearchCommands(console);
   RegisterCameraCommands(console);
   RegisterShippingCommands(console);
   RegisterAdCommands(console);

@@ -29,6 +29,8 @@ void RegisterPanelCommands(Console& console);
 void RegisterCameraCommands(Console& console);
 // ad: steer the local ad service, and its key of the state line (ads)
 void RegisterAdCommands(Console& console);
+// the research and reset windows' keys of the state line (research, resetWindow)
+void RegisterResearchCommands(Console& console);
 // the shipping line's keys of the state line (worker, trucks, boxes)
 void RegisterShippingCommands(Console& console);
 

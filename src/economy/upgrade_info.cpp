@@ -7,6 +7,7 @@
 #include "economy/currency_mgr.h"
 #include "economy/factory_mgr.h"
 #include "economy/upgrade_mgr.h"
+#include "engine/log/debug.h"
 #include "engine/math/rounding.h"
 #include "engine/text/format.h"
 #include "engine/text/number_format.h"
@@ -19,7 +20,16 @@ UpgradeInfo::UpgradeInfo(const RefUpgrade* row) : refUpgrade(row) { InitData(); 
 
 std::string UpgradeInfo::SaveKey() const { return engine::Format("{0}_UpgradeLv", refUpgrade->Index); }
 
-void UpgradeInfo::InitData() { m_Lv = LocalSave::GetInt(SaveKey(), m_Lv); }
+void UpgradeInfo::InitData() {
+  m_Lv = LocalSave::GetInt(SaveKey(), m_Lv);
+  // A save from a table with higher maximums keeps what the table allows now.
+  if (m_Lv > refUpgrade->Max) {
+    engine::Debug::LogWarning(
+        engine::Format("research {0}: saved level {1} above its maximum {2}, kept at {2}", refUpgrade->Index,
+                       m_Lv, refUpgrade->Max));
+    SetLv(refUpgrade->Max);
+  }
+}
 
 void UpgradeInfo::SetLv(int32_t value) {
   m_Lv = value;

@@ -21,6 +21,7 @@
 #include "scene/factory_view_mgr.h"
 #include "scene/floor_view.h"
 #include "ui/panel_controls.h"
+#include "ui/reset_window.h"
 #include "ui/ui_util.h"
 
 namespace bw {
@@ -172,7 +173,7 @@ void FloorUI::OnUpgradeClick() {
 
 // Until the reset window is in the game, the button asks for the reset's rewarded ad itself.
 void FloorUI::OnResetClick() {
-  if (FloorInfo) actions::ResetFloor(FloorInfo->RefFloor->FloorID);
+  if (FloorInfo) ResetWindow::OpenWin(*FloorInfo);
 }
 
 void FloorUI::ClearData() {

@@ -10,8 +10,11 @@
 #include "ui/main_window.h"
 #include "ui/msg_tip_window.h"
 #include "ui/new_floor_window.h"
+#include "ui/research_window.h"
+#include "ui/reset_window.h"
 #include "ui/top_data_window.h"
 #include "ui/ui_root_two_d.h"
+#include "ui/upgrade_view.h"
 #include "ui/window_info.h"
 #include "ui/zub_graphic_raycaster.h"
 #include "ui/zub_msg_tip_window.h"
@@ -33,6 +36,9 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
   ComponentRegistry::Register<NewFloorWindow>("NewFloorWindow");
   ComponentRegistry::Register<TopDataWindow>("TopDataWindow");
+  ComponentRegistry::Register<ResearchWindow>("ResearchWindow");
+  ComponentRegistry::Register<ResetWindow>("ResetWindow");
+  ComponentRegistry::Register<UpgradeView>("UpgradeView");
   ComponentRegistry::Register<MainWindow>("MainWindow");
 }
 

@@ -12,6 +12,8 @@
 #include "main_window_template.h"
 #include "materials.h"
 #include "prop_templates.h"
+#include "research_window_template.h"
+#include "reset_window_template.h"
 #include "themes.h"
 #include "ui_sprites.h"
 
@@ -33,6 +35,9 @@ int main(int argc, char** argv) {
   writer.SetCompact(true);
   for (const auto& [path, json] : templates) writer.Write("Prefab/" + path + ".json", json);
   writer.Write("ui/Win_MainWindow.json", content::MainWindowTemplate());
+  writer.Write("ui/Win_ResearchWindow.json", content::ResearchWindowTemplate());
+  writer.Write("ui/Prefab/UpgradeCell.json", content::UpgradeCellTemplate());
+  writer.Write("ui/Win_ResetWindow.json", content::ResetWindowTemplate());
   writer.SetCompact(false);
   for (const auto& [path, json] : content::AnimControllers()) writer.Write(path + ".json", json);
   double lengths[3];

@@ -431,6 +431,52 @@ void Medals(Writer& writer, const bw::engine::Font& font) {
   }
 }
 
+// The research icons "UI/research_*": a rounded tile in the colour of what the
+// research improves, bearing a white symbol of it. False when the font lacks one.
+bool ResearchIcons(Writer& writer, const bw::engine::Font& font) {
+  constexpr int kSize = 128;
+  struct Icon {
+    const char* name;
+    char32_t symbol;
+    const char *rim, *top, *bottom;
+  };
+  const Icon icons[] = {
+      {"conveyor", U'\u00BB', "0D3C8C", "8FD0FF", "2E86DE"},
+      {"price", U'$', "1B5E20", "8EF59B", "34A853"},
+      {"efficiency", U'\u2699', "4A148C", "D1A3FF", "8E44AD"},
+      {"revenue", U'%', "7F2704", "FFB199", "E4572E"},
+      {"autocollect", U'\u21BB', "004D40", "7FF3E0", "00A896"},
+      {"boosttime", U'\u26A1', "B8660F", "FFE36B", "F29A18"},
+      {"treasure", U'\u2666', "880E4F", "FF9AC8", "E91E63"},
+      {"golden", U'\u2605', "B8660F", "FFE36B", "F29A18"},
+      {"turbo", U'\u00BB', "880E4F", "FF9AC8", "E91E63"},
+      {"grant", U'\u2212', "1B5E20", "8EF59B", "34A853"},
+      {"flyer", U'\u2708', "0D3C8C", "8FD0FF", "2E86DE"},
+      {"longshift", U'\u21BB', "4A148C", "D1A3FF", "8E44AD"},
+      {"overdrive", U'\u26A1', "7F2704", "FFB199", "E4572E"},
+      {"map", U'\u2691', "263238", "CFD8DC", "546E7A"},
+  };
+  const Point centre{kSize / 2.0, kSize / 2.0};
+  for (const Icon& icon : icons) {
+    if (!font.HasGlyph(icon.symbol)) {
+      std::cerr << "beltworks-content: no symbol for research_" << icon.name << "\n";
+      return false;
+    }
+    SpriteCanvas c(kSize, kSize);
+    c.Fill([&](Point p) { return RoundedBoxSdf(p, centre, {60, 60}, 30); }, Hex(icon.rim));
+    c.Fill(
+        [&](Point p) {
+          return RoundedBoxSdf(p, centre, {54, 54}, 25);
+        },
+        [&](Point p) { return Mix(Hex(icon.top), Hex(icon.bottom), Clamp01((p.y - 10) / 108)); });
+    GlyphMask glyph(font, icon.symbol, 62, 2.5, kSize, centre);
+    c.Cover([&](Point p) { return glyph.At(p, {0, 3}); }, [&](Point) { return Hex(icon.rim); }, 0.6);
+    c.Cover([&](Point p) { return glyph.At(p); }, [](Point) { return Rgb{1, 1, 1}; });
+    WriteSprite(writer, std::string("UI/research_") + icon.name, c);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool WriteUiSprites(Writer& writer, const std::filesystem::path& fontFile) {
@@ -458,7 +504,7 @@ bool WriteUiSprites(Writer& writer, const std::filesystem::path& fontFile) {
   }
   Coin(writer, *font);
   Medals(writer, *font);
-  return true;
+  return ResearchIcons(writer, *font);
 }
 
 }  // namespace content
