@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/text/number_text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "ui/research_window.h"
@@ -51,6 +52,9 @@ void UpgradePanelProxy::ClearData() {
 
 void UpgradePanelProxy::Show(UpgradeType shown) {
   if (ItemGO) ItemGO->SetActive(shown == upgradeType);
+  // The other tab's button fades back, so the player sees which tab is open.
+  if (auto* group = btnTitle ? btnTitle->gameObject().GetComponent<engine::CanvasGroup>() : nullptr)
+    group->SetAlpha(shown == upgradeType ? 1.0f : 0.55f);
 }
 
 void UpgradePanelProxy::RefreshList() {

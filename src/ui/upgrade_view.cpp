@@ -44,6 +44,7 @@ void UpgradeView::InitCtrl(engine::GameObject* cell) {
   btnUpgrade = Util::GetChildControl<engine::Button>(cell, "BG/Btns/btnUpgrade");
   trBtnUnactive = Util::GetChildControl<engine::Transform>(cell, "BG/Btns/btnUpgrade/unactive");
   txtCost = Util::GetChildControl<engine::Text>(cell, "BG/Btns/btnUpgrade/txtCount");
+  imgCurrency = Util::GetChildControl<engine::Image>(cell, "BG/Btns/btnUpgrade/imgIcon");
   imgLock = Util::GetChildControl<engine::Image>(cell, "unactive");
   btnFree = Util::GetChildControl<engine::Button>(cell, "BG/Btns/btnAds");
   txtFreeCount = Util::GetChildControl<engine::Text>(cell, "BG/Btns/btnAds/Text");
@@ -67,6 +68,7 @@ void UpgradeView::SetData(engine::GameObject* cell, UpgradeInfo* info) {
     UiUtil::SetText(txtName, row.Name);
     UiUtil::SetSprite(imgIcon, row.Icon, "UI");
     UiUtil::SetTextFormatArgs(txtDesc, row.Desc, info->GetProfitStr(1));
+    UiUtil::SetSprite(imgCurrency, row.UpgradeType == UpgradeType::Common ? "star" : "diamond", "Icons");
   }
   Refresh();
   ItemGO->SetActive(true);

@@ -34,6 +34,7 @@ class UpgradeView : public engine::Component {
   engine::Button* btnUpgrade = nullptr;
   engine::Transform* trBtnUnactive = nullptr;
   engine::Text* txtCost = nullptr;
+  engine::Image* imgCurrency = nullptr;  // stars or diamonds, beside the cost
   engine::Image* imgLock = nullptr;
   UpgradeInfo* upgradeInfo = nullptr;
   bool canUpgrade = false;

@@ -107,5 +107,16 @@ TEST_F(EconomyTest, ResearchBonusTexts) {
   EXPECT_EQ(Research(18).GetProfitStr(0), "-20%");
 }
 
+TEST_F(EconomyTest, ASavedLevelAboveTheMaximumIsKeptAtTheMaximumWithAWarning) {
+  engine::PrefStore::Current().SetInt("12_UpgradeLv", 99);
+  Boot();
+  const int32_t max = Research(12).refUpgrade->Max;
+  EXPECT_EQ(Research(12).Lv(), max);
+  EXPECT_EQ(engine::PrefStore::Current().GetInt("12_UpgradeLv", 0), max) << "the save is mended too";
+  EXPECT_TRUE(engine::Debug::Contains(engine::LogLevel::Warning, "saved level 99 above its maximum"));
+  EXPECT_TRUE(Research(12).IsMax());
+  EXPECT_EQ(Research(12).CanFreeUpgradeCount(), 0);
+}
+
 }  // namespace
 }  // namespace bw::test

@@ -17,6 +17,7 @@ Json TabButton(std::string_view name, double x, std::string_view caption, std::s
   Pivot(button, {0.5, 1});
   Picture(button, "Atlas/Common/button", colour, true, true);
   Press(button);
+  AddComponent(button, {{"type", "CanvasGroup"}});
   Picture(Add(button, At("imgIcon", {0, 0.5}, {16, 4}, {60, 60})), icon);
   Json& text = Add(button, Fill("Text"));
   text["components"][0]["anchoredPosition"] = Pair({34, 4});
@@ -52,17 +53,20 @@ Json TabList(std::string_view name) {
 }
 
 // A button of the entry's right-hand column: a face, an icon and its text.
+// `cover` names a grey face laid over the button's own, under its icon and text.
 Json EntryButton(std::string_view name, double y, const Json& colour, std::string_view icon,
-                 std::string_view textName) {
+                 std::string_view textName, int textSize, std::string_view cover = {}) {
   Json button = At(name, {0.5, 0.5}, {0, y}, {178, 82});
   Pivot(button, {0.5, 0.5});
   Picture(button, "Atlas/Common/button", colour, true, true);
   Press(button);
-  Picture(Add(button, At("imgIcon", {0, 0.5}, {10, 3}, {50, 50})), icon);
+  if (!cover.empty()) Picture(Add(button, Fill(cover)), "Atlas/Common/button", Colour(0.62, 0.64, 0.7), true);
+  Picture(Add(button, At("imgIcon", {0, 0.5}, {10, 3}, {46, 46})), icon);
   Json& text = Add(button, Fill(textName));
-  text["components"][0]["anchoredPosition"] = Pair({26, 3});
-  text["components"][0]["sizeDelta"] = Pair({-68, -14});
-  Label(text, "0", 34, false);
+  text["components"][0]["anchoredPosition"] = Pair({24, 3});
+  text["components"][0]["sizeDelta"] = Pair({-64, -14});
+  Label(text, "0", textSize, false);
+  text["components"][1]["horizontalOverflow"] = "Overflow";
   return button;
 }
 
@@ -95,10 +99,8 @@ Json UpgradeCellTemplate() {
   Label(Add(bar, Fill("Text", {8, 2})), "", 26, false, kWhite);
   Json& buttons = Add(bg, At("Btns", {1, 0.5}, {-14, 0}, {180, 180}));
   Pivot(buttons, {1, 0.5});
-  Json& buy = Add(buttons, EntryButton("btnUpgrade", 44, kGreen, "Atlas/Icons/star", "txtCount"));
-  Json& grey = Add(buy, Fill("unactive"));
-  Picture(grey, "Atlas/Common/button", Colour(0.62, 0.64, 0.7, 0.85), true);
-  Json& ad = Add(buttons, EntryButton("btnAds", -46, kSide, "Atlas/Icons/ad", "Text"));
+  Add(buttons, EntryButton("btnUpgrade", 44, kGreen, "Atlas/Icons/star", "txtCount", 34, "unactive"));
+  Json& ad = Add(buttons, EntryButton("btnAds", -46, kSide, "Atlas/Icons/ad", "Text", 28));
   SetActive(ad, false);
   Json& over = Add(bg, At("over", {1, 0.5}, {-14, 0}, {180, 100}));
   Pivot(over, {1, 0.5});

@@ -8,7 +8,7 @@ namespace {
 
 // The next stage: its name, its medal and the profit it brings.
 Json NextStage() {
-  Json stage = At("BG", {0.5, 0.5}, {0, 20}, {500, 380});
+  Json stage = At("BG", {0.5, 0.5}, {0, 40}, {500, 380});
   Pivot(stage, {0.5, 0.5});
   Picture(stage, "Atlas/Common/panel", Colour(0.8, 0.9, 1), true);
   Label(Add(stage, At("txtNextStage", {0.5, 1}, {0, -20}, {440, 64})), "Stage 1", 44, false, kInk);

@@ -450,7 +450,7 @@ bool ResearchIcons(Writer& writer, const bw::engine::Font& font) {
       {"treasure", U'\u2666', "880E4F", "FF9AC8", "E91E63"},
       {"golden", U'\u2605', "B8660F", "FFE36B", "F29A18"},
       {"turbo", U'\u00BB', "880E4F", "FF9AC8", "E91E63"},
-      {"grant", U'\u2212', "1B5E20", "8EF59B", "34A853"},
+      {"grant", U'\u2193', "1B5E20", "8EF59B", "34A853"},
       {"flyer", U'\u2708', "0D3C8C", "8FD0FF", "2E86DE"},
       {"longshift", U'\u21BB', "4A148C", "D1A3FF", "8E44AD"},
       {"overdrive", U'\u26A1', "7F2704", "FFB199", "E4572E"},
