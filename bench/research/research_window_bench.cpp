@@ -1,0 +1,145 @@
+// The research window in the real game, headless: how long its first opening
+// takes (the template read, both tabs built and filled), then frames with
+// the common list gliding up and down through all its entries, timed, with
+// their C++ heap allocations beside those of the same frames with the list
+// standing still: scrolling should add none.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "app/game_boot.h"
+#include "core/send.h"
+#include "engine/log/debug.h"
+#include "engine/ui/scroll_rect.h"
+#include "platform/headless/headless_runner.h"
+#include "ui/research_window.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+std::atomic<bool> gCounting{false};
+std::atomic<int64_t> gAllocations{0};
+
+void* Allocate(std::size_t size) {
+  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int64_t kStartMicros = 1700000000LL * 1000000;
+// Frames for one sweep from the top of the list to its bottom.
+constexpr int kSweep = 90;
+
+void BM_ResearchWindow(benchmark::State& state) {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("bw_bench_research_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  bw::platform::HeadlessRunner runner(kStartMicros);
+  bw::app::Options options;
+  options.dataDir = dir.string();
+  options.hasSeed = true;
+  options.headless = true;
+  if (!bw::app::BootGame(options)) {
+    state.SkipWithError("the game did not boot");
+    return;
+  }
+  runner.RunFrames(2);
+  bw::Send::SendMsg(bw::SendType::SkipGudie);
+  runner.RunFrames(2);
+
+  Clock::time_point start = Clock::now();
+  bw::WindowMgr::Instance().OpenWindow<bw::ResearchWindow>();
+  runner.RunFrame();
+  const double firstOpenMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  bw::ResearchWindow* window = bw::ResearchWindow::Instance();
+  if (!window || !window->common->SR) {
+    state.SkipWithError("no research window");
+    return;
+  }
+  bw::engine::ScrollRect& scroll = *window->common->SR;
+  runner.RunFrames(30);
+
+  // The same game with the list standing still: what the rest of the frame allocates.
+  constexpr int kStill = 360;
+  gAllocations.store(0);
+  gCounting.store(true);
+  runner.RunFrames(kStill);
+  gCounting.store(false);
+  const double stillAllocations = static_cast<double>(gAllocations.load()) / kStill;
+
+  std::vector<double> frames;
+  frames.reserve(1 << 16);
+  int64_t allocations = 0, allocating = 0, counted = 0, frame = 0;
+  // One sweep first, so every cell has been drawn once before counting.
+  auto position = [&frame] {
+    const double phase = static_cast<double>(frame % (2 * kSweep)) / kSweep;
+    return static_cast<float>(phase <= 1.0 ? 1.0 - phase : phase - 1.0);
+  };
+  for (; frame < 2 * kSweep; ++frame) {
+    scroll.SetVerticalNormalizedPosition(position());
+    runner.RunFrame();
+  }
+  for (auto _ : state) {
+    gAllocations.store(0);
+    gCounting.store(true);
+    Clock::time_point begin = Clock::now();
+    scroll.SetVerticalNormalizedPosition(position());
+    runner.RunFrame();
+    Clock::time_point end = Clock::now();
+    gCounting.store(false);
+    ++frame;
+    allocations += gAllocations.load();
+    allocating += gAllocations.load() > 0 ? 1 : 0;
+    ++counted;
+    frames.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+  }
+  std::sort(frames.begin(), frames.end());
+  state.counters["first_open_ms"] = firstOpenMs;
+  if (!frames.empty()) {
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["max_ms"] = frames.back();
+  }
+  state.counters["allocs_per_frame"] = counted ? static_cast<double>(allocations) / counted : 0.0;
+  state.counters["still_allocs_per_frame"] = stillAllocations;
+  // Frames that allocated at all: those where a row scrolled into view, and the save's commits.
+  state.counters["allocating_frames"] = static_cast<double>(allocating);
+  std::filesystem::remove_all(dir);
+}
+// One boot per process: the first opening happens once.
+BENCHMARK(BM_ResearchWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(720);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bw::engine::Debug::SetEchoToStderr(false);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
