@@ -5,6 +5,7 @@
 #include "engine/ui/ui_components.h"
 #include "ui/adapt.h"
 #include "ui/base_window.h"
+#include "ui/ceo_window.h"
 #include "ui/lang_proxy.h"
 #include "ui/loading_window.h"
 #include "ui/main_window.h"
@@ -34,6 +35,7 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<NewFloorWindow>("NewFloorWindow");
   ComponentRegistry::Register<TopDataWindow>("TopDataWindow");
   ComponentRegistry::Register<MainWindow>("MainWindow");
+  ComponentRegistry::Register<CEOWindow>("CEOWindow");
 }
 
 }  // namespace bw

@@ -8,6 +8,8 @@
 
 #include "anim_controllers.h"
 #include "announcement_sprites.h"
+#include "ceo_sprites.h"
+#include "ceo_window_template.h"
 #include "factory_templates.h"
 #include "main_window_template.h"
 #include "materials.h"
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
   writer.SetCompact(true);
   for (const auto& [path, json] : templates) writer.Write("Prefab/" + path + ".json", json);
   writer.Write("ui/Win_MainWindow.json", content::MainWindowTemplate());
+  writer.Write("ui/Win_CEOWindow.json", content::CEOWindowTemplate());
+  writer.Write("ui/Prefab/CEOView.json", content::CEOViewTemplate());
   writer.SetCompact(false);
   for (const auto& [path, json] : content::AnimControllers()) writer.Write(path + ".json", json);
   double lengths[3];
@@ -40,6 +44,7 @@ int main(int argc, char** argv) {
   content::WriteMaterials(writer, lengths);
   content::WriteBeltTexture(writer);
   content::WriteAnnouncementSprites(writer, factoryCount);
+  content::WriteCeoSprites(writer);
   bool sprites = content::WriteUiSprites(writer, assets / "Fonts" / "DejaVuSans.ttf");
 
   std::cout << "beltworks-content: " << writer.written() << " written, " << writer.unchanged()
