@@ -14,6 +14,7 @@ void RegisterAllCommands(Console& console) {
   RegisterCameraCommands(console);
   RegisterShippingCommands(console);
   RegisterAdCommands(console);
+  RegisterCEOCommands(console);
 }
 
 }  // namespace bw::app

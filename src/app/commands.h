@@ -29,6 +29,8 @@ void RegisterPanelCommands(Console& console);
 void RegisterCameraCommands(Console& console);
 // ad: steer the local ad service, and its key of the state line (ads)
 void RegisterAdCommands(Console& console);
+// the CEOs' key of the state line (ceos: hire cost, and each CEO's level and level-up price)
+void RegisterCEOCommands(Console& console);
 // the shipping line's keys of the state line (worker, trucks, boxes)
 void RegisterShippingCommands(Console& console);
 

@@ -55,7 +55,7 @@ void CEOView::Refresh() {
   UiUtil::SetText(txtTitle, ceoInfo->GetName());
   UiUtil::SetPlainText(txtDesc, SkillText(*ceoInfo));
   RefreshButton();
-  UiUtil::SetPlainText(txtCost, ToolMgr::ACNum(ceoInfo->refCEO->Cost + 2 * lv - 2, false, 3));
+  UiUtil::SetPlainText(txtCost, ToolMgr::ACNum(ceoInfo->GetCost(), false, 3));
   if (imgLock) imgLock->gameObject().SetActive(lv < 1);
 }
 

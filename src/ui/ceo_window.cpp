@@ -64,7 +64,7 @@ void CEOWindow::RefreshList() {
 
   const CEOMgr& ceos = CEOMgr::Instance();
   if (hire) hire->SetActive(ceos.HasCEOLock());
-  const int32_t price = 20 * ceos.HireCount();
+  const int32_t price = ceos.GetHireCost(0);
   if (price < 1)
     UiUtil::SetText(txtHireCost, "Free");
   else
