@@ -39,7 +39,7 @@ constexpr Look kLooks[] = {
     {"D1A3FF", "FBE0CC", "E8C15A", Hair::Bob, "E4572E", "2E86DE", true, false},
     {"FF9AC8", "B57450", "3B2A20", Hair::Spiky, "263238", "43C24A", false, false},
     {"7FF3E0", "F6D2B8", "B0B7C3", Hair::Quiff, "B8860B", "8E44AD", false, false},
-    {"FFB199", "8D5A3B", "2B2B3A", Hair::Bald, "1B5FA8", "FFD54A", true, true},
+    {"FFB199", "8D5A3B", "9AA0A8", Hair::Bald, "1B5FA8", "FFD54A", true, true},
 };
 
 // A stroke along an arc of the circle (centre, radius) below its centre
@@ -72,7 +72,9 @@ void HairOnTop(SpriteCanvas& c, const Look& l) {
   auto cap = [](Point p) { return std::max(EllipseSdf(p, {80, 66}, {36, 38}), p.y - 54); };
   switch (l.style) {
     case Hair::Bald:
-      c.Fill([](Point p) { return std::max(EllipseSdf(p, {80, 66}, {37, 39}), 58 - p.y); }, hair);
+      // A fringe over the ears and a shine on the crown.
+      for (double x : {47.0, 113.0}) c.Fill([=](Point p) { return EllipseSdf(p, {x, 56}, {7, 15}); }, hair);
+      c.Fill([](Point p) { return EllipseSdf(p, {68, 42}, {9, 5}); }, Rgb{1, 1, 1}, 0.5);
       break;
     case Hair::Spiky:
       for (int i = 0; i < 5; ++i) {
@@ -116,7 +118,7 @@ void Portrait(Writer& writer, int n, const Look& l) {
   for (double x : {42.0, 118.0}) c.Fill([=](Point p) { return EllipseSdf(p, {x, 72}, {7, 10}); }, skin);
   c.Fill([](Point p) { return EllipseSdf(p, {80, 70}, {36, 40}); }, skin);
   if (l.beard)
-    c.Fill([](Point p) { return std::max(EllipseSdf(p, {80, 78}, {37, 33}), 84 - p.y); }, Hex(l.hair));
+    c.Fill([](Point p) { return std::max(EllipseSdf(p, {80, 76}, {36, 33}), 96 - p.y); }, Hex(l.hair));
   HairOnTop(c, l);
   const Rgb ink = Hex("2B2B3A");
   for (double x : {66.0, 94.0}) {
@@ -129,8 +131,7 @@ void Portrait(Writer& writer, int n, const Look& l) {
       c.Fill([=](Point p) { return std::fabs(CircleSdf(p, {x, 70}, 11)) - 1.8; }, ink);
     c.Fill([](Point p) { return RoundedBoxSdf(p, {80, 69}, {4, 1.5}, 1); }, ink);
   }
-  const Rgb mouth = l.beard ? Rgb{1, 1, 1} : Hex("B03A2E");
-  c.Fill([](Point p) { return ArcSdf(p, {80, 82}, 12, 0.5, std::numbers::pi - 0.5, 2.4); }, mouth);
+  c.Fill([](Point p) { return ArcSdf(p, {80, 82}, 12, 0.5, std::numbers::pi - 0.5, 2.4); }, Hex("B03A2E"));
   std::string name = std::to_string(n);
   Write(writer, "UI/ceo_" + std::string(n < 10 ? "0" : "") + name, c);
 }

@@ -99,8 +99,10 @@ Json CEOViewTemplate() {
   Picture(Add(bg, At("imgLv", {0, 1}, {22, -170}, {146, 46})), "Atlas/Common/panel", kPill, true);
   Label(Add(bg, At("Text", {0, 1}, {30, -171}, {130, 44})), "Lv {0}", 30, false);
   Label(Add(bg, At("Text (1)", {0, 1}, {190, -16}, {442, 52})), "", 38, false, kInk, "MiddleLeft");
-  Label(Add(bg, At("Text (2)", {0, 1}, {190, -70}, {442, 80})), "", 26, false, Colour(0.3, 0.36, 0.5),
-        "UpperLeft");
+  // One skill a line: a long translation shrinks rather than wraps its value away.
+  Json& skills = Add(bg, At("Text (2)", {0, 1}, {190, -70}, {442, 80}));
+  Label(skills, "", 26, false, Colour(0.3, 0.36, 0.5), "UpperLeft");
+  skills["components"][1]["horizontalOverflow"] = "Overflow";
   Json& upgrade = Add(bg, At("btnCollect", {1, 0}, {-20, 20}, {220, 80}));
   Picture(upgrade, "Atlas/Common/button", kGreen, true, true);
   Press(upgrade);
