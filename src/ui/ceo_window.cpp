@@ -6,6 +6,7 @@
 #include "core/util.h"
 #include "economy/ceo_mgr.h"
 #include "economy/tool_mgr.h"
+#include "engine/log/debug.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/template/object_template.h"
@@ -51,7 +52,10 @@ void CEOWindow::RefreshList() {
   for (size_t i = 0; i < list.size(); ++i) {
     if (i == viewList.size()) {
       auto entryTemplate = engine::Resources::Load<engine::ObjectTemplate>(kViewTemplate);
-      if (!entryTemplate || !parent) break;
+      if (!entryTemplate || !parent) {
+        engine::Debug::LogError(std::string("CEOWindow: no CEO entry to copy (") + kViewTemplate + ")");
+        break;
+      }
       engine::GameObject* copy = engine::Instantiate(*entryTemplate, parent);
       // Numbered from 1 in table order, so each entry has a path of its own.
       copy->SetName("CEO" + engine::ToText(static_cast<int32_t>(i + 1)));

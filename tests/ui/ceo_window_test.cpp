@@ -9,13 +9,16 @@
 #include "economy/ceo_info.h"
 #include "economy/ceo_mgr.h"
 #include "economy/currency_mgr.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
+#include "engine/template/object_template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "refdata/ref_ceo.h"
 #include "refdata/ref_ceo_skill.h"
 #include "scene/scene_game.h"
+#include "support/log_oracle.h"
 #include "ui/toast_window.h"
 
 namespace bw::test {
@@ -35,6 +38,7 @@ class CEOWindowTest : public SceneGame {
  protected:
   void SetUp() override {
     SceneGame::SetUp();
+    BeforeOpening();
     app::RegisterUiCommands(console());
     app::RegisterCEOCommands(console());
     ASSERT_EQ(Run("guide skip").rfind("ok", 0), 0u);
@@ -45,6 +49,7 @@ class CEOWindowTest : public SceneGame {
     ASSERT_NE(window, nullptr);
   }
 
+  virtual void BeforeOpening() {}
   const CEOView& Entry(size_t i) const { return *window->viewList.at(i); }
   static std::string TextOf(const engine::Text* t) { return t ? t->text() : "<none>"; }
   static const RefCEO& Row(size_t i) { return *CEOMgr::Instance().InfoList().at(i)->refCEO; }
@@ -181,6 +186,31 @@ TEST_F(CEOWindowTest, SkillLinesShowTheSignedValueOfEveryLevel) {
   info.skillList = {&a, &b};
   info.SetLv(1);
   EXPECT_EQ(CEOView::SkillText(info), "A +10\nB +10\n") << "one line per skill, in the CEO's order";
+}
+
+// A build that lost the entry's template: the window says so and opens with an
+// empty list, its hire button still working.
+class CEOWindowWithoutEntryTest : public CEOWindowTest {
+ protected:
+  void BeforeOpening() override {
+    engine::Resources::RegisterLoader<engine::ObjectTemplate>(
+        [](std::string_view path) -> std::shared_ptr<const engine::ObjectTemplate> {
+          if (path.find("CEOView") != std::string_view::npos) return nullptr;
+          return engine::ObjectTemplate::LoadResource(path);
+        });
+    ExpectError("template \"ui/Prefab/CEOView\" not found");
+    ExpectError("CEOWindow: no CEO entry to copy (ui/Prefab/CEOView)");
+  }
+  void TearDown() override {
+    engine::Resources::RegisterLoader<engine::ObjectTemplate>(nullptr);
+    CEOWindowTest::TearDown();
+  }
+};
+
+TEST_F(CEOWindowWithoutEntryTest, LogsTheMissingEntryAndStillHires) {
+  EXPECT_TRUE(window->viewList.empty());
+  EXPECT_EQ(Run(kHire), "ok\n");
+  EXPECT_EQ(CEOMgr::Instance().HireCount(), 1);
 }
 
 }  // namespace
