@@ -14,6 +14,7 @@ void RegisterAllCommands(Console& console) {
   RegisterCameraCommands(console);
   RegisterShippingCommands(console);
   RegisterAdCommands(console);
+  RegisterShopCommands(console);
 }
 
 }  // namespace bw::app

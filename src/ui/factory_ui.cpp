@@ -18,8 +18,8 @@
 #include "scene/factory_view.h"
 #include "scene/floor_view.h"
 #include "ui/panel_controls.h"
+#include "ui/refusal_tip.h"
 #include "ui/ui_util.h"
-#include "ui/zub_msg_tip_window.h"
 
 namespace bw {
 
@@ -41,11 +41,6 @@ T* Control(engine::Transform* parent, std::string_view path) {
 
 bool StillToBuild(const FloorInfo* floor) {
   return floor && (floor->State == FloorState::Lock || floor->State == FloorState::WaitCutDown);
-}
-
-void ShowRefusal(const actions::ActionResult& result) {
-  if (result.status != actions::ActionStatus::Refused) return;
-  if (ZubMsgTipWindow* tip = ZubMsgTipWindow::Instance()) tip->ShowTip(result.text);
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ void TopDataWindow::ShowTopClose(Payload objs) {
   if (!name) return;
   closeWindowName = std::move(*name);
   ShowControl(btnClose, true);
+  // The window borrowing the button opened over the bar; the bar comes back on top.
+  transform().SetAsLastSibling();
 }
 
 void TopDataWindow::ShowFlyCoin(Payload objs) {

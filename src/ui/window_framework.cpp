@@ -10,6 +10,7 @@
 #include "ui/main_window.h"
 #include "ui/msg_tip_window.h"
 #include "ui/new_floor_window.h"
+#include "ui/shop_window.h"
 #include "ui/top_data_window.h"
 #include "ui/ui_root_two_d.h"
 #include "ui/window_info.h"
@@ -34,6 +35,7 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<NewFloorWindow>("NewFloorWindow");
   ComponentRegistry::Register<TopDataWindow>("TopDataWindow");
   ComponentRegistry::Register<MainWindow>("MainWindow");
+  ComponentRegistry::Register<ShopWindow>("ShopWindow");
 }
 
 }  // namespace bw

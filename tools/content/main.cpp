@@ -12,6 +12,7 @@
 #include "main_window_template.h"
 #include "materials.h"
 #include "prop_templates.h"
+#include "shop_window_template.h"
 #include "themes.h"
 #include "ui_sprites.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   writer.SetCompact(true);
   for (const auto& [path, json] : templates) writer.Write("Prefab/" + path + ".json", json);
   writer.Write("ui/Win_MainWindow.json", content::MainWindowTemplate());
+  for (const auto& [path, json] : content::ShopWindowTemplates()) writer.Write(path + ".json", json);
   writer.SetCompact(false);
   for (const auto& [path, json] : content::AnimControllers()) writer.Write(path + ".json", json);
   double lengths[3];

@@ -2,85 +2,11 @@
 
 #include <string>
 
+#include "ui_nodes.h"
+
 namespace content {
 
 namespace {
-
-struct V2 {
-  double x = 0.0, y = 0.0;
-};
-
-Json Pair(V2 v) { return Json::array({Num(v.x), Num(v.y)}); }
-
-Json Colour(double r, double g, double b, double a = 1.0) {
-  return Json::array({Num(r), Num(g), Num(b), Num(a)});
-}
-
-// The main screen's palette, shared with the currency bar.
-const Json kWhite = Colour(1, 1, 1);
-const Json kPill = Colour(0.13, 0.16, 0.28, 0.88);  // the bar's dark pills
-const Json kGreen = Colour(0.35, 0.78, 0.3);        // go buttons
-const Json kBadge = Colour(0.93, 0.36, 0.3);        // counts waiting for the player
-const Json kSide = Colour(0.98, 0.72, 0.2);         // the side buttons' face
-
-// A UI node placed at one anchor point of its parent, its pivot on that point unless told.
-Json At(std::string_view name, V2 anchor, V2 position, V2 size) {
-  return {{"name", name},
-          {"components", Json::array({{{"type", "RectTransform"},
-                                       {"anchorMin", Pair(anchor)},
-                                       {"anchorMax", Pair(anchor)},
-                                       {"pivot", Pair(anchor)},
-                                       {"anchoredPosition", Pair(position)},
-                                       {"sizeDelta", Pair(size)}}})}};
-}
-
-// A UI node covering its parent, less `inset` on each side.
-Json Fill(std::string_view name, V2 inset = {}) {
-  return {{"name", name},
-          {"components", Json::array({{{"type", "RectTransform"},
-                                       {"anchorMin", Pair({0, 0})},
-                                       {"anchorMax", Pair({1, 1})},
-                                       {"anchoredPosition", Pair({0, 0})},
-                                       {"sizeDelta", Pair({-2 * inset.x, -2 * inset.y})}}})}};
-}
-
-Json& Pivot(Json& node, V2 pivot) {
-  node["components"][0]["pivot"] = Pair(pivot);
-  return node;
-}
-
-Json& Picture(Json& node, std::string_view sprite, const Json& colour = kWhite, bool sliced = false,
-              bool raycast = false) {
-  Json image{{"type", "Image"}, {"color", colour}, {"raycastTarget", raycast}};
-  if (!sprite.empty()) image["sprite"] = sprite;
-  if (sliced)
-    image["imageType"] = "Sliced";
-  else
-    image["preserveAspect"] = true;
-  AddComponent(node, std::move(image));
-  return node;
-}
-
-// A text in the current language when `key` is set, else a number the code writes.
-Json& Label(Json& node, std::string_view text, int size, bool translated, const Json& colour = kWhite,
-            std::string_view alignment = "MiddleCenter") {
-  AddComponent(node, {{"type", "Text"},
-                      {"text", text},
-                      {"fontSize", size},
-                      {"alignment", alignment},
-                      {"color", colour},
-                      {"resizeTextForBestFit", true},
-                      {"resizeTextMinSize", size / 2},
-                      {"resizeTextMaxSize", size},
-                      {"raycastTarget", false}});
-  if (translated) AddComponent(node, {{"type", "LangProxy"}, {"key", text}});
-  return node;
-}
-
-Json& Press(Json& node) {
-  AddComponent(node, {{"type", "Button"}});
-  return node;
-}
 
 // A red count badge on a button's top-right corner, hidden until something waits.
 Json Badge(bool withCount) {
@@ -223,7 +149,7 @@ Json LeftPanel() {
                         {"constraint", "FixedColumnCount"},
                         {"constraintCount", 1}});
   Add(timers, TimerBadge("AutoCollect", "Atlas/Icons/coin"));
-  Add(timers, TimerBadge("Boost", "Atlas/Icons/star"));
+  Add(timers, TimerBadge("Boost", "Atlas/Icons/boost"));
   Json& ceo = Add(left, At("CEO", {0, 1}, {0, -160}, {112, 112}));
   SetActive(ceo, false);
   Json& ceoButton = Add(ceo, Fill("CEO"));
