@@ -17,6 +17,7 @@
 #include "refdata/ref_shop.h"
 #include "ui/group_item_view.h"
 #include "ui/shop_window.h"
+#include "ui/window_mgr.h"
 
 namespace bw::app {
 
@@ -26,8 +27,10 @@ using Json = nlohmann::ordered_json;
 
 // Where the item's card stands while the shop shows it; else the screen's centre.
 engine::Vector3 CardPosition(int32_t itemId) {
+  // Asked first: a console without the window framework has no shop to make.
+  if (!WindowMgr::Instance().IsOpen(WindowMgr::ClassName<ShopWindow>())) return {};
   ShopWindow* window = ShopWindow::Instance();
-  if (!window || !window->hasOpen) return {};
+  if (!window) return {};
   for (ShopGroupView* group : {static_cast<ShopGroupView*>(window->timeWarpGroup.get()),
                                static_cast<ShopGroupView*>(window->boostGroup.get())})
     for (const auto& card : group->viewList)

@@ -4,6 +4,7 @@
 #include "core/util.h"
 #include "engine/scene/game_object.h"
 #include "engine/template/object_template.h"
+#include "engine/text/number_text.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -23,12 +24,13 @@ const std::vector<std::unique_ptr<ShopItemInfo>>& ShopGroupView::ItemsOf(ItemTyp
   return ShopMgr::Instance().GetTypeList(kind);
 }
 
-engine::GameObject* ShopGroupView::NewCard() const {
+engine::GameObject* ShopGroupView::NewCard(std::size_t place) const {
   if (!itemPrefab) return nullptr;
   LocalAssetMgr::TemplatePtr prefab = LocalAssetMgr::Load_UIPrefab(cardPrefab_);
   if (!prefab) return nullptr;
   engine::GameObject* card = engine::Instantiate(*prefab, itemPrefab->transform().parent());
   card->SetLayer(itemPrefab->layer());
+  card->SetName("item" + engine::ToText(static_cast<int32_t>(place)));
   return card;
 }
 

@@ -44,7 +44,7 @@ class ShopGroupView {
     std::size_t shown = 0;
     for (const auto& item : ItemsOf(kind)) {
       if (shown == viewList.size()) {
-        engine::GameObject* card = NewCard();
+        engine::GameObject* card = NewCard(shown + 1);
         if (!card) break;
         viewList.push_back(std::make_unique<View>(card));
       }
@@ -58,8 +58,9 @@ class ShopGroupView {
   std::string cardPrefab_;
 
   static const std::vector<std::unique_ptr<ShopItemInfo>>& ItemsOf(ItemType kind);
-  // A copy of the card template beside it, or null when the template is missing.
-  engine::GameObject* NewCard() const;
+  // A copy of the card template beside it, named "item" + its place from 1
+  // (so the console can tap each), or null when the template is missing.
+  engine::GameObject* NewCard(std::size_t place) const;
   void FitHeight(std::size_t cards) const;
 };
 
