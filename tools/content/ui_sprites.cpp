@@ -434,6 +434,26 @@ void TimeWarpIcon(Writer& writer) {
   WriteSprite(writer, "Icons/time_warp", c);
 }
 
+// The shop: a shopping bag with a diamond on it.
+void ShopIcon(Writer& writer) {
+  constexpr int kSize = 96;
+  SpriteCanvas c(kSize, kSize);
+  auto handle = [](Point p) {
+    const double ring = std::abs(CircleSdf(p, {48, 34}, 16)) - 4.5;
+    return p.y > 38 ? std::max(ring, 38 - p.y) : ring;
+  };
+  const std::vector<Point> bag{{18, 32}, {78, 32}, {84, 88}, {12, 88}};
+  c.Fill(handle, Hex("7F2704"));
+  c.Fill([&](Point p) { return PolygonSdf(p, bag) - 3.0; }, Hex("7F2704"));
+  c.Fill([&](Point p) { return PolygonSdf(p, bag); },
+         [](Point p) { return Mix(Hex("FFF8D6"), Hex("FFE0A3"), Clamp01((p.y - 32) / 56)); });
+  const std::vector<Point> gem{{36, 52}, {60, 52}, {66, 60}, {48, 80}, {30, 60}};
+  c.Fill([&](Point p) { return PolygonSdf(p, gem); }, Hex("2E86DE"));
+  const std::vector<Point> shine{{38, 54}, {48, 54}, {44, 62}, {34, 61}};
+  c.Fill([&](Point p) { return PolygonSdf(p, shine); }, Hex("8FD0FF"));
+  WriteSprite(writer, "Icons/shop", c);
+}
+
 // The reset medals "UI/ranking1".."ranking10": a ribbon and a disc bearing the
 // reset count, bronze, silver and gold for the first three, then jewel colours.
 void Medals(Writer& writer, const bw::engine::Font& font) {
@@ -489,6 +509,7 @@ bool WriteUiSprites(Writer& writer, const std::filesystem::path& fontFile) {
   AdIcon(writer);
   BoostIcon(writer);
   TimeWarpIcon(writer);
+  ShopIcon(writer);
   std::optional<std::string> bytes = bw::engine::Resources::ReadFile(fontFile);
   std::shared_ptr<const bw::engine::Font> font =
       bytes ? bw::engine::Font::FromBytes(std::move(*bytes), fontFile.string()) : nullptr;
