@@ -27,11 +27,15 @@ void ShopItemInfo::Refresh() {
   if (ShopMgr::Instance().UseItemId() == refShop->ItemId) itemState = ShopItemState::InUse;
 }
 
+// A boost item naming no boost row would be paid for and grant nothing.
+bool ShopItemInfo::Grantable() const {
+  if (refShop->ItemType != ItemType::Boost || BoostMgr::Instance().GetInfo(refShop->Value)) return true;
+  engine::Debug::LogError("BoostInfo is null!");
+  return false;
+}
+
 bool ShopItemInfo::CanUnLock() const {
-  if (refShop->ItemType == ItemType::Boost && !BoostMgr::Instance().GetInfo(refShop->Value)) {
-    engine::Debug::LogError("BoostInfo is null!");
-    return false;
-  }
+  if (!Grantable()) return false;
   const CurrencyMgr& currency = CurrencyMgr::Instance();
   switch (refShop->UnLockType) {
     case UnLockType::None:
@@ -56,6 +60,7 @@ bool ShopItemInfo::LacksDiamonds() const {
 }
 
 void ShopItemInfo::UnLock() {
+  if (!Grantable()) return;
   if (refShop->UnLockType == UnLockType::Diamond) CurrencyMgr::Instance().MinusDiamond(refShop->Param);
   switch (refShop->ItemType) {
     case ItemType::TimeWarp: {

@@ -23,10 +23,14 @@ class ShopItemInfo {
   // The condition of its unlock type; a boost naming no boost row is never
   // granted, so it is refused here rather than paid for.
   bool CanUnLock() const;
-  // Pays and applies the item; callers check CanUnLock first.
+  // Pays and applies the item; callers check CanUnLock first. A boost naming
+  // no boost row (even one a task hands out) is logged and left alone.
   void UnLock();
   // A diamond-priced item the player cannot afford: the one refusal the shop tells.
   bool LacksDiamonds() const;
+
+ private:
+  bool Grantable() const;
 };
 
 }  // namespace bw

@@ -15,7 +15,8 @@
 namespace bw::test {
 namespace {
 
-// 50 diamonds: an hour's warp and the x2 boost. Task 7 gives a warp and a boost.
+// 50 diamonds: an hour's warp and the x2 boost. Task 7 gives a warp and a boost,
+// task 8 a boost naming no boost row.
 constexpr const char* kShopTable =
     "shop\nItemId\tUnLockType\tItemType\tParam\tValue\tDesc\n"
     "1\tDiamond\tTimeWarp\t50\t3600\t1 Hour Time Warp\n"
@@ -25,7 +26,8 @@ constexpr const char* kShopTable =
     "11\tDiamond\tBoost\t50\t1\t5 Minutes\n"
     "12\tTask\tBoost\t7\t2\tTask boost\n"
     "13\tDiamond\tBoost\t5\t99\tNo such boost\n"
-    "14\tAD\tBoost\t0\t1\tAd boost\n";
+    "14\tAD\tBoost\t0\t1\tAd boost\n"
+    "15\tTask\tBoost\t8\t99\tBroken task boost\n";
 
 class ShopTest : public EconomyTest {
  protected:
@@ -52,7 +54,7 @@ TEST_F(ShopTest, ItemsAreGroupedByKindInTableOrder) {
     return out;
   };
   EXPECT_EQ(ids(ItemType::TimeWarp), (std::vector<int32_t>{1, 2, 3, 4}));
-  EXPECT_EQ(ids(ItemType::Boost), (std::vector<int32_t>{11, 12, 13, 14}));
+  EXPECT_EQ(ids(ItemType::Boost), (std::vector<int32_t>{11, 12, 13, 14, 15}));
   EXPECT_EQ(ShopMgr::Instance().GetItemInfo(5), nullptr);
   EXPECT_EQ(Item(1).itemState, ShopItemState::Lock);
 }
@@ -148,6 +150,15 @@ TEST_F(ShopTest, ATaskHandsOutEveryItemTiedToIt) {
   EXPECT_EQ(Currency().Gold(), cash + 25.0 * 10);
   EXPECT_EQ(BoostMul(), 5.0f);
   EXPECT_EQ(tips.size(), 2u);
+}
+
+TEST_F(ShopTest, ATaskBoostNamingNoBoostRowGrantsNothingAndSaysNothing) {
+  ExpectError("BoostInfo is null!");
+  BusSpy spy;
+  Send::SendMsg(SendType::TaskComplete, {int32_t{8}});
+  EXPECT_EQ(BoostMul(), 1.0f);
+  EXPECT_TRUE(tips.empty());
+  EXPECT_TRUE(Only(spy, SendType::UnLockItemSuccess).empty());
 }
 
 }  // namespace
