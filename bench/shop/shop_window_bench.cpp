@@ -1,7 +1,8 @@
 // The shop window in the real game, headless: its first opening (the window
 // and its thirteen cards made from their templates, filled and laid out, then
-// its first frame), and a steady frame while it is open, whose heap
-// allocations should be none: the cards change only when something is bought.
+// its first frame), and a steady frame while it is open beside one of the main
+// screen alone: the shop should add no heap allocation, as its cards change
+// only when something is bought.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -69,19 +70,13 @@ void BM_ShopFirstOpening(benchmark::State& state) {
   }
 }
 
-void BM_ShopOpenFrame(benchmark::State& state) {
-  Game* game = Booted();
-  if (!game) {
-    state.SkipWithError("the game did not boot");
-    return;
-  }
-  game->console.Execute("tap Win_MainWindow/Root/BG/btnShop");
-  game->runner.RunFrames(120);
+// Steady frames, timed, with the heap allocations each one makes.
+void SteadyFrames(benchmark::State& state, Game& game) {
   int64_t allocations = 0, frames = 0;
   for (auto _ : state) {
     bench::StartCountingAllocations();
     Clock::time_point start = Clock::now();
-    game->runner.RunFrames(1);
+    game.runner.RunFrames(1);
     Clock::time_point end = Clock::now();
     allocations += bench::StopCountingAllocations();
     ++frames;
@@ -90,9 +85,35 @@ void BM_ShopOpenFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0.0;
 }
 
-// The first opening runs once: a later one reuses the window and its cards.
+// The main screen alone, what the shop's frames compare with.
+void BM_MainScreenFrame(benchmark::State& state) {
+  Game* game = Booted();
+  if (!game) {
+    state.SkipWithError("the game did not boot");
+    return;
+  }
+  bw::WindowMgr& windows = bw::WindowMgr::Instance();
+  if (windows.IsOpen("ShopWindow")) windows.CloseWindow("ShopWindow");
+  game->runner.RunFrames(120);
+  SteadyFrames(state, *game);
+}
+
+void BM_ShopOpenFrame(benchmark::State& state) {
+  Game* game = Booted();
+  if (!game) {
+    state.SkipWithError("the game did not boot");
+    return;
+  }
+  game->console.Execute("tap Win_MainWindow/Root/BG/btnShop");
+  game->runner.RunFrames(120);
+  SteadyFrames(state, *game);
+}
+
+// The main screen first, while the shop was never made. The first opening runs
+// once: a later one reuses the window and its cards.
 // The frames then run with the shop open (the tap opens it when the first
 // benchmark was filtered out).
+BENCHMARK(BM_MainScreenFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 BENCHMARK(BM_ShopFirstOpening)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShopOpenFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 
