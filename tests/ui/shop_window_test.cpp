@@ -18,7 +18,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "features/shop_mgr.h"
+#include "refdata/ref_shop.h"
 #include "scene/scene_game.h"
+#include "support/log_oracle.h"
 #include "ui/toast_window.h"
 #include "ui/top_data_window.h"
 
@@ -143,6 +145,28 @@ TEST_F(ShopWindowTest, AKindWithoutItemsShowsNoCard) {
   EXPECT_TRUE(Cards(*Window().boostGroup).empty());
   EXPECT_EQ(Window().boostGroup->viewList.size(), made) << "kept for the next opening";
   EXPECT_EQ(Cards(*Window().timeWarpGroup).size(), 4u);
+}
+
+TEST_F(ShopWindowTest, ABoostCardForNoBoostRowKeepsWhatItShowed) {
+  test::ExpectError("BoostInfo is null!");
+  Open();
+  GroupItemView& card = *Cards(*Window().boostGroup)[0];
+  RefShop row;
+  row.ItemId = 99;
+  row.UnLockType = UnLockType::Diamond;
+  row.ItemType = ItemType::Boost;
+  row.Param = 5;
+  row.Value = 99;
+  row.Desc = "Nothing";
+  ShopItemInfo item(&row);
+  card.SetData(&item);
+  EXPECT_EQ(card.txtTitle->text(), "4 Hours");
+  EXPECT_EQ(card.txtMul->text(), "x2");
+  EXPECT_EQ(card.txtCost->text(), "20");
+  CurrencyMgr::Instance().SetDiamond(100);
+  card.button->onClick.Invoke();
+  EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 100.0) << "refused before any diamond is taken";
+  EXPECT_TRUE(Toasts().empty());
 }
 
 TEST_F(ShopWindowTest, BuyAnswersForTheCardAndRefusesWhatItCannotPay) {
