@@ -89,7 +89,7 @@ inline std::map<std::string, std::string> DefaultTables() {
       {"shop",
        "shop\nItemId\tUnLockType\tItemType\tParam\tValue\tDesc\n1\tDiamond\tTimeWarp\t10\t3600\t1 Hour Time "
        "Warp\n"
-       "11\tDiamond\tBoost\t20\t1\t5 Minutes\n"},
+       "11\tDiamond\tBoost\t20\t1\t5 Minutes\n12\tDiamond\tBoost\t30\t2\t10 Minutes\n"},
       {"ceo",
        "ceos\nIndex\tName\tSkills\tProbability\tCost\tIcon\tDesc\tBuildingID\tBuildingName\n"
        "1\tAda\t1\t30\t10\tc1\td\t1\tb\n2\tBruno\t2,"
