@@ -21,22 +21,12 @@
 #include "app/console.h"
 #include "app/game_boot.h"
 #include "engine/log/debug.h"
+#include "headless_driver.h"
 #include "platform/headless/headless_runner.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class Driver : public bw::app::FrameDriver {
- public:
-  explicit Driver(bw::platform::HeadlessRunner& runner) : runner_(runner) {}
-  void RunFrames(int64_t count) override { runner_.RunFrames(count); }
-  void JumpClock(double seconds) override { runner_.JumpClock(seconds); }
-  int64_t frames() const override { return runner_.frames(); }
-
- private:
-  bw::platform::HeadlessRunner& runner_;
-};
 
 double Milliseconds(Clock::time_point start, Clock::time_point end) {
   return std::chrono::duration<double, std::milli>(end - start).count();
@@ -57,7 +47,7 @@ void BM_CEOWindow(benchmark::State& state) {
     state.SkipWithError("the game did not boot");
     return;
   }
-  Driver driver(runner);
+  bench::HeadlessDriver driver(runner);
   std::ostringstream out;
   bw::app::Console console(out, driver);
   bw::app::RegisterAllCommands(console);

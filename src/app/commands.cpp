@@ -15,6 +15,7 @@ void RegisterAllCommands(Console& console) {
   RegisterShippingCommands(console);
   RegisterAdCommands(console);
   RegisterCEOCommands(console);
+  RegisterShopCommands(console);
 }
 
 }  // namespace bw::app

@@ -79,7 +79,7 @@ void UiUtil::RemoveListener(engine::EventTrigger* trigger, engine::EventTriggerT
 }
 
 void UiUtil::ShowRefusal(const actions::ActionResult& result) {
-  if (result.status != actions::ActionStatus::Refused) return;
+  if (result.status != actions::ActionStatus::Refused || result.text.empty()) return;
   if (ZubMsgTipWindow* tip = ZubMsgTipWindow::Instance()) tip->ShowTip(result.text);
 }
 

@@ -60,7 +60,7 @@ class UiUtil {
                              engine::EventTrigger::Callback::Id id);
 
   // A refused player action shows the control's refusal ("Not much diamonds")
-  // as a toast; other answers show nothing.
+  // as a toast; other answers, and a refusal without a text, show nothing.
   static void ShowRefusal(const actions::ActionResult& result);
 
   // The colour's alpha of an image, text or raw image.

@@ -11,6 +11,7 @@
 #include "ui/main_window.h"
 #include "ui/msg_tip_window.h"
 #include "ui/new_floor_window.h"
+#include "ui/shop_window.h"
 #include "ui/top_data_window.h"
 #include "ui/ui_root_two_d.h"
 #include "ui/window_info.h"
@@ -36,6 +37,7 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<TopDataWindow>("TopDataWindow");
   ComponentRegistry::Register<MainWindow>("MainWindow");
   ComponentRegistry::Register<CEOWindow>("CEOWindow");
+  ComponentRegistry::Register<ShopWindow>("ShopWindow");
 }
 
 }  // namespace bw

@@ -14,6 +14,7 @@
 #include "main_window_template.h"
 #include "materials.h"
 #include "prop_templates.h"
+#include "shop_window_template.h"
 #include "themes.h"
 #include "ui_sprites.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   writer.Write("ui/Win_MainWindow.json", content::MainWindowTemplate());
   writer.Write("ui/Win_CEOWindow.json", content::CEOWindowTemplate());
   writer.Write("ui/Prefab/CEOView.json", content::CEOViewTemplate());
+  for (const auto& [path, json] : content::ShopWindowTemplates()) writer.Write(path + ".json", json);
   writer.SetCompact(false);
   for (const auto& [path, json] : content::AnimControllers()) writer.Write(path + ".json", json);
   double lengths[3];
