@@ -12,23 +12,13 @@
 #include "app/console.h"
 #include "app/game_boot.h"
 #include "engine/log/debug.h"
+#include "headless_driver.h"
 #include "platform/headless/headless_runner.h"
 #include "scene/factory_view.h"
 #include "scene/factory_view_mgr.h"
 #include "scene/robotic_view.h"
 
 namespace {
-
-class Driver : public bw::app::FrameDriver {
- public:
-  explicit Driver(bw::platform::HeadlessRunner& runner) : runner_(runner) {}
-  void RunFrames(int64_t count) override { runner_.RunFrames(count); }
-  void JumpClock(double seconds) override { runner_.JumpClock(seconds); }
-  int64_t frames() const override { return runner_.frames(); }
-
- private:
-  bw::platform::HeadlessRunner& runner_;
-};
 
 void BM_FactoryFrame(benchmark::State& state) {
   std::filesystem::path dir =
@@ -43,7 +33,7 @@ void BM_FactoryFrame(benchmark::State& state) {
     state.SkipWithError("the game did not boot");
     return;
   }
-  Driver driver(runner);
+  bench::HeadlessDriver driver(runner);
   std::ostringstream out;
   bw::app::Console console(out, driver);
   bw::app::RegisterEconomyCommands(console);

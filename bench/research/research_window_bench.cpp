@@ -7,15 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "app/game_boot.h"
 #include "core/send.h"
 #include "engine/log/debug.h"
@@ -23,31 +21,6 @@
 #include "platform/headless/headless_runner.h"
 #include "ui/research_window.h"
 #include "ui/window_mgr.h"
-
-namespace {
-
-std::atomic<bool> gCounting{false};
-std::atomic<int64_t> gAllocations{0};
-
-void* Allocate(std::size_t size) {
-  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -87,11 +60,9 @@ void BM_ResearchWindow(benchmark::State& state) {
 
   // The same game with the list standing still: what the rest of the frame allocates.
   constexpr int kStill = 360;
-  gAllocations.store(0);
-  gCounting.store(true);
+  bench::StartCounting();
   runner.RunFrames(kStill);
-  gCounting.store(false);
-  const double stillAllocations = static_cast<double>(gAllocations.load()) / kStill;
+  const double stillAllocations = static_cast<double>(bench::StopCounting()) / kStill;
 
   std::vector<double> frames;
   frames.reserve(1 << 16);
@@ -106,16 +77,15 @@ void BM_ResearchWindow(benchmark::State& state) {
     runner.RunFrame();
   }
   for (auto _ : state) {
-    gAllocations.store(0);
-    gCounting.store(true);
+    bench::StartCounting();
     Clock::time_point begin = Clock::now();
     scroll.SetVerticalNormalizedPosition(position());
     runner.RunFrame();
     Clock::time_point end = Clock::now();
-    gCounting.store(false);
+    const int64_t made = bench::StopCounting();
     ++frame;
-    allocations += gAllocations.load();
-    allocating += gAllocations.load() > 0 ? 1 : 0;
+    allocations += made;
+    allocating += made > 0 ? 1 : 0;
     ++counted;
     frames.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
     state.SetIterationTime(std::chrono::duration<double>(end - begin).count());

@@ -15,6 +15,8 @@ void RegisterAllCommands(Console& console) {
   RegisterCameraCommands(console);
   RegisterShippingCommands(console);
   RegisterAdCommands(console);
+  RegisterCEOCommands(console);
+  RegisterShopCommands(console);
 }
 
 }  // namespace bw::app

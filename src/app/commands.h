@@ -14,7 +14,7 @@ void RegisterCoreCommands(Console& console);
 void RegisterStateCommand(Console& console);
 // screenshot FILE: the picture the game shows now, as PNG
 void RegisterScreenshotCommand(Console& console);
-// unlock, upgrade, skip, reset, arm, collect, factory, guide, achieve, boost, research, hire, ceo,
+// unlock, upgrade, skip, reset, arm, collect, factory, guide, achieve, research, hire, ceo,
 // addcash, adddiamond, addstar, newfloor-ok, and the economy's keys of the state line
 void RegisterEconomyCommands(Console& console);
 // tap, click, and the windows and toasts of the state line
@@ -31,6 +31,10 @@ void RegisterCameraCommands(Console& console);
 void RegisterAdCommands(Console& console);
 // the research and reset windows' keys of the state line (research, resetWindow)
 void RegisterResearchCommands(Console& console);
+// the CEOs' key of the state line (ceos: hire cost, and each CEO's level and level-up price)
+void RegisterCEOCommands(Console& console);
+// buy ITEM_ID, and the shop's keys of the state line (shop, boosts)
+void RegisterShopCommands(Console& console);
 // the shipping line's keys of the state line (worker, trucks, boxes)
 void RegisterShippingCommands(Console& console);
 

@@ -1,19 +1,18 @@
 // The economy's console commands. Each one that stands for a player's control
-// parses its arguments, calls that control's action and prints its answer:
-// "ok ..." with what it did, "refused: ..." with the control's own refusal, or
-// "error: ..." when the control is not there at all. The grants and `guide` are
-// the console's own, for tests and debugging.
+// parses its arguments, calls that control's action and prints its answer (see
+// action_answer.h). The grants and `guide` are the console's own, for tests and
+// debugging.
 #include <cmath>
 #include <ostream>
 #include <string>
 
 #include "actions/achievement_actions.h"
-#include "actions/boost_actions.h"
 #include "actions/ceo_actions.h"
 #include "actions/factory_actions.h"
 #include "actions/floor_actions.h"
 #include "actions/new_floor_actions.h"
 #include "actions/research_actions.h"
+#include "app/action_answer.h"
 #include "app/commands.h"
 #include "app/economy_state.h"
 #include "core/send.h"
@@ -26,20 +25,7 @@ namespace bw::app {
 namespace {
 
 using actions::ActionResult;
-using actions::ActionStatus;
 using engine::ToText;
-
-void Answer(Console& c, const ActionResult& result) {
-  switch (result.status) {
-    case ActionStatus::Ok:
-      return c.Ok(result.text);
-    case ActionStatus::Refused:
-      c.out() << "refused: " << result.text << '\n';
-      return;
-    case ActionStatus::Unavailable:
-      return c.Error(result.text);
-  }
-}
 
 bool ParseId(Console::Args args, int32_t& id) {
   return args.size() == 1 && engine::TryParseInt32(args[0], id);
@@ -79,7 +65,6 @@ void Arm(Console& c, Console::Args args) { WithId(c, args, "arm FACTORY_ID", act
 void Achieve(Console& c, Console::Args args) {
   WithId(c, args, "achieve INDEX", actions::CollectAchievement);
 }
-void Boost(Console& c, Console::Args args) { WithId(c, args, "boost INDEX", actions::StartBoost); }
 void Ceo(Console& c, Console::Args args) { WithId(c, args, "ceo INDEX", actions::UpgradeCEO); }
 
 void Collect(Console& c, Console::Args args) {
@@ -167,7 +152,6 @@ void RegisterEconomyCommands(Console& console) {
                    Factory);
   console.Register("guide", "guide [skip]  print the tutorial step, or skip the tutorial", Guide);
   console.Register("achieve", "achieve INDEX  collect a reached achievement of the current factory", Achieve);
-  console.Register("boost", "boost INDEX  start a boost of that boost table row", Boost);
   console.Register("research", "research INDEX [free]  buy a research level (free: the ad button)", Research);
   console.Register("hire", "hire  hire a random CEO", Hire);
   console.Register("ceo", "ceo INDEX  level up a hired CEO", Ceo);

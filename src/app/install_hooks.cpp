@@ -1,6 +1,8 @@
 #include "app/install_hooks.h"
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "core/core_hooks.h"
@@ -9,6 +11,7 @@
 #include "economy/factory_mgr.h"
 #include "engine/native/device_language.h"
 #include "features/achievement_mgr.h"
+#include "features/features_hooks.h"
 #include "features/guide_mgr.h"
 #include "refdata/language_mgr.h"
 #include "refdata/mission_type.h"
@@ -56,6 +59,10 @@ void InstallHooks() {
 
   ServicesHooks::showNoAdTip = [] {
     if (ZubMsgTipWindow* tip = ZubMsgTipWindow::Instance()) tip->ShowNoAdTip();
+  };
+
+  FeaturesHooks::showTip = [](std::string_view key, std::span<const std::string> args) {
+    if (ZubMsgTipWindow* tip = ZubMsgTipWindow::Instance()) tip->ShowTip(key, args);
   };
 
   SceneHooks::openWindowCount = [] { return static_cast<int32_t>(WindowMgr::Instance().openList.size()); };

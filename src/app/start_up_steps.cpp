@@ -16,6 +16,7 @@
 #include "features/achievement_mgr.h"
 #include "features/guide_mgr.h"
 #include "features/saved_key_table.h"
+#include "features/shop_mgr.h"
 #include "refdata/language_mgr.h"
 #include "refdata/ref_data_mgr.h"
 #include "scene/camera_view_mgr.h"
@@ -56,6 +57,7 @@ constexpr StartUpStep kLogic[] = {
     {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
     {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
     {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
+    {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
     {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
     {"FxMgr", [] { FxMgr::Instance().InitMsg(); }},
 };

@@ -34,7 +34,7 @@ constexpr SendShape kShapes[] = {
     {SendType::RoleChange, ""},
     // SignMgr when the sign-in day is set → SignWindow
     {SendType::SignDayChange, "int"},
-    // nothing sends it yet → ShopMgr
+    // nothing sends it yet (the shop buys through ShopItemInfo) → ShopMgr
     {SendType::TryUnLockItem, "int"},
     // ShopItemInfo on unlock → ShopWindow
     {SendType::UnLockItemSuccess, "ShopItemState"},

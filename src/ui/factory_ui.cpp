@@ -19,7 +19,6 @@
 #include "scene/floor_view.h"
 #include "ui/panel_controls.h"
 #include "ui/ui_util.h"
-#include "ui/zub_msg_tip_window.h"
 
 namespace bw {
 
@@ -41,11 +40,6 @@ T* Control(engine::Transform* parent, std::string_view path) {
 
 bool StillToBuild(const FloorInfo* floor) {
   return floor && (floor->State == FloorState::Lock || floor->State == FloorState::WaitCutDown);
-}
-
-void ShowRefusal(const actions::ActionResult& result) {
-  if (result.status != actions::ActionStatus::Refused) return;
-  if (ZubMsgTipWindow* tip = ZubMsgTipWindow::Instance()) tip->ShowTip(result.text);
 }
 
 }  // namespace
@@ -197,7 +191,7 @@ void FactoryUI::RefreshConstruction() {
 
 void FactoryUI::TryUnlock() {
   if (!FactoryInfo || !FloorInfo) return;
-  ShowRefusal(actions::UnlockFloor(FloorInfo->RefFloor->FloorID));
+  UiUtil::ShowRefusal(actions::UnlockFloor(FloorInfo->RefFloor->FloorID));
 }
 
 void FactoryUI::OnUnlockClick() { TryUnlock(); }
@@ -206,7 +200,7 @@ void FactoryUI::OnBuildingUnlockClick() { TryUnlock(); }
 
 void FactoryUI::OnSkipClick() {
   if (!FloorInfo) return;
-  ShowRefusal(actions::SkipBuildByDiamonds(FloorInfo->RefFloor->FloorID));
+  UiUtil::ShowRefusal(actions::SkipBuildByDiamonds(FloorInfo->RefFloor->FloorID));
 }
 
 // With no ad ready the ad service shows its own "No Ad Ready!".

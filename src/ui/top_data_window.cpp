@@ -35,6 +35,10 @@ void TopDataWindow::InitCtrl() {
   btnAddDiamond = Util::GetChildControl<engine::Button>(go, "Root/up/BG/Diamond/BtnAdd");
   btnClose = Util::GetChildControl<engine::Button>(go, "Root/up/btnClose");
   ShowControl(btnClose, false);
+  // The "add" buttons open the shop, so they show only while the game ships one.
+  const bool shop = WindowMgr::HasWindow("ShopWindow");
+  ShowControl(btnAddMoney, shop);
+  ShowControl(btnAddDiamond, shop);
 }
 
 void TopDataWindow::OnPreOpen() { RefreshCurrency(); }
@@ -64,7 +68,6 @@ void TopDataWindow::RefreshCurrency() {
   if (txtStar) txtStar->SetText(ToolMgr::ACNum(currency.Star(), false, 3));
 }
 
-// The "add" buttons stay hidden in the template until the shop is there to open.
 void TopDataWindow::OnMoneyClick() { WindowMgr::Instance().OpenWindow("ShopWindow"); }
 
 void TopDataWindow::OnDiamondClick() { WindowMgr::Instance().OpenWindow("ShopWindow"); }
@@ -80,6 +83,8 @@ void TopDataWindow::ShowTopClose(Payload objs) {
   if (!name) return;
   closeWindowName = std::move(*name);
   ShowControl(btnClose, true);
+  // The window borrowing the button opened over the bar; the bar comes back on top.
+  transform().SetAsLastSibling();
 }
 
 void TopDataWindow::ShowFlyCoin(Payload objs) {

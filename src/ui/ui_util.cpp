@@ -1,5 +1,6 @@
 #include "ui/ui_util.h"
 
+#include "actions/action_result.h"
 #include "core/local_asset_mgr.h"
 #include "core/util.h"
 #include "engine/log/debug.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "refdata/ref_language.h"
 #include "ui/lang_proxy.h"
+#include "ui/zub_msg_tip_window.h"
 
 namespace bw {
 
@@ -74,6 +76,11 @@ engine::EventTrigger::Callback::Id UiUtil::AddListener(
 void UiUtil::RemoveListener(engine::EventTrigger* trigger, engine::EventTriggerType type,
                             engine::EventTrigger::Callback::Id id) {
   if (trigger) trigger->RemoveListener(type, id);
+}
+
+void UiUtil::ShowRefusal(const actions::ActionResult& result) {
+  if (result.status != actions::ActionStatus::Refused || result.text.empty()) return;
+  if (ZubMsgTipWindow* tip = ZubMsgTipWindow::Instance()) tip->ShowTip(result.text);
 }
 
 void UiUtil::SetAlpha(engine::Graphic* graphic, float a) {

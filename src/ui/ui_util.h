@@ -20,6 +20,10 @@ class Image;
 class Text;
 }  // namespace bw::engine
 
+namespace bw::actions {
+struct ActionResult;
+}
+
 namespace bw {
 
 class UiUtil {
@@ -54,6 +58,10 @@ class UiUtil {
       std::function<void(engine::PointerEventData&)> handler);
   static void RemoveListener(engine::EventTrigger* trigger, engine::EventTriggerType type,
                              engine::EventTrigger::Callback::Id id);
+
+  // A refused player action shows the control's refusal ("Not much diamonds")
+  // as a toast; other answers, and a refusal without a text, show nothing.
+  static void ShowRefusal(const actions::ActionResult& result);
 
   // The colour's alpha of an image, text or raw image.
   static void SetAlpha(engine::Graphic* graphic, float a);

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_components.h"
 #include "ui/adapt.h"
 #include "ui/base_window.h"
+#include "ui/ceo_window.h"
 #include "ui/lang_proxy.h"
 #include "ui/loading_window.h"
 #include "ui/main_window.h"
@@ -12,6 +13,7 @@
 #include "ui/new_floor_window.h"
 #include "ui/research_window.h"
 #include "ui/reset_window.h"
+#include "ui/shop_window.h"
 #include "ui/top_data_window.h"
 #include "ui/ui_root_two_d.h"
 #include "ui/upgrade_view.h"
@@ -40,6 +42,8 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<ResetWindow>("ResetWindow");
   ComponentRegistry::Register<UpgradeView>("UpgradeView");
   ComponentRegistry::Register<MainWindow>("MainWindow");
+  ComponentRegistry::Register<CEOWindow>("CEOWindow");
+  ComponentRegistry::Register<ShopWindow>("ShopWindow");
 }
 
 }  // namespace bw

@@ -4,12 +4,12 @@
 #include <ostream>
 
 #include "actions/achievement_actions.h"
-#include "actions/boost_actions.h"
 #include "actions/ceo_actions.h"
 #include "actions/factory_actions.h"
 #include "actions/floor_actions.h"
 #include "actions/new_floor_actions.h"
 #include "actions/research_actions.h"
+#include "actions/shop_actions.h"
 #include "actions_fixture.h"
 
 namespace bw::test {
@@ -178,8 +178,10 @@ const Case kCases[] = {
     {"CeoWithoutDiamonds", Start::PastTutorial, [](T&) { T::Ceo(1).SetLv(1); },
      [] { return actions::UpgradeCEO(1); }, kRefused, "Not much diamonds"},
     // The boost shop, the achievement window and the new-floor window.
-    {"BoostNoRow", Start::PastTutorial, Nothing, [] { return actions::StartBoost(42); }, kUnavailable,
-     "no boost 42"},
+    {"ShopNoItem", Start::PastTutorial, Nothing, [] { return actions::BuyShopItem(42, {}); }, kUnavailable,
+     "no shop item 42"},
+    {"ShopWithoutDiamonds", Start::PastTutorial, [](T&) { T::Currency().SetDiamond(9); },
+     [] { return actions::BuyShopItem(1, {}); }, kRefused, "Not much diamonds"},
     {"AchievementNoRow", Start::PastTutorial, Nothing, [] { return actions::CollectAchievement(999); },
      kUnavailable, "no achievement 999"},
     {"AchievementOfOtherFactory", Start::PastTutorial, Nothing,

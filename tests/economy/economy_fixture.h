@@ -27,7 +27,9 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/time/clock.h"
 #include "features/achievement_mgr.h"
+#include "features/features_hooks.h"
 #include "features/guide_mgr.h"
+#include "features/shop_mgr.h"
 #include "refdata/d2_table_mgr.h"
 #include "refdata/ref_achievement.h"
 #include "refdata/ref_boost.h"
@@ -36,6 +38,7 @@
 #include "refdata/ref_floor.h"
 #include "refdata/ref_map.h"
 #include "refdata/ref_product.h"
+#include "refdata/ref_shop.h"
 #include "refdata/ref_units.h"
 #include "refdata/ref_upgrade.h"
 #include "refdata/ref_world.h"
@@ -83,6 +86,10 @@ inline std::map<std::string, std::string> DefaultTables() {
       {"boost",
        "boosts\nIndex\tBoostType\tMultiple\tTime\tIconStr\n1\tBoost_x2\t2\t300\tb2\n2\tBoost_x5\t5\t600\tb5\n"
        "3\tBoost_x10\t10\t60\tb10\n"},
+      {"shop",
+       "shop\nItemId\tUnLockType\tItemType\tParam\tValue\tDesc\n1\tDiamond\tTimeWarp\t10\t3600\t1 Hour Time "
+       "Warp\n"
+       "11\tDiamond\tBoost\t20\t1\t5 Minutes\n12\tDiamond\tBoost\t30\t2\t10 Minutes\n"},
       {"ceo",
        "ceos\nIndex\tName\tSkills\tProbability\tCost\tIcon\tDesc\tBuildingID\tBuildingName\n"
        "1\tAda\t1\t30\t10\tc1\td\t1\tb\n2\tBruno\t2,"
@@ -111,10 +118,12 @@ class EconomyTest : public GameTest {
     engine::Clock::Install(std::move(clock));
     tables_ = DefaultTables();
     // The guide and the achievements answer the model as in the game; with no
-    // window framework here, announcements only wait in their queue.
+    // window framework here, announcements only wait in their queue and toasts
+    // show nowhere.
     app::InstallHooks();
     EconomyHooks::openNewFloorWindow = nullptr;
     EconomyHooks::closeNewFloorWindow = nullptr;
+    FeaturesHooks::showTip = nullptr;
   }
 
   // Loads the tables (as set in tables_) and initialises the managers in start-up order.
@@ -130,6 +139,7 @@ class EconomyTest : public GameTest {
     LoadRows<RefCEO>("ceo", tables_["ceo"]);
     LoadRows<RefCEOSkill>("ceoskill", tables_["ceoskill"]);
     LoadRows<RefBoost>("boost", tables_["boost"]);
+    LoadRows<RefShop>("shop", tables_["shop"]);
     LoadRows<RefAchievement>("achievement", tables_["achievement"]);
     LoadRows<RefUpgrade>("upgrade", tables_["upgrade"]);
     LoadRows<RefFloor>("floor", tables_["floor"]);
@@ -147,6 +157,7 @@ class EconomyTest : public GameTest {
     UpgradeMgr::Instance().Init();
     CEOMgr::Instance().Init();
     BoostMgr::Instance().Init();
+    ShopMgr::Instance().Init();
     FactoryMgr::Instance().Init();
   }
 

@@ -50,6 +50,7 @@ class EconomyCommandsTest : public EconomyTest {
     app::RegisterCoreCommands(console);
     app::RegisterStateCommand(console);
     app::RegisterEconomyCommands(console);
+    app::RegisterShopCommands(console);
   }
   // Runs one line and returns its answer without the line break.
   std::string Run(const std::string& line) {
@@ -72,14 +73,48 @@ TEST_F(EconomyCommandsTest, CommandsThatNameNothingAnswerAnErrorAndChangeNothing
   ASSERT_EQ(Run("unlock 1"), "ok paid=0 state=Unlock level=1");
   const std::string before = Run("state");
   const char* lines[] = {
-      "unlock",      "unlock 2 3",     "unlock x",         "unlock 99",        "unlock 1",
-      "unlock 3",    "upgrade",        "upgrade 2",        "upgrade 1.5",      "skip 2",
-      "skip 2 gold", "skip 2 diamond", "reset 1",          "reset 99",         "arm",
-      "arm 9",       "collect 1",      "guide x",          "achieve 999",      "achieve",
-      "boost 42",    "boost",          "research 15",      "research 16 free", "research 11 cheap",
-      "research 99", "ceo 1",          "ceo 99",           "hire 1",           "addcash -1",
-      "addcash abc", "addcash inf",    "adddiamond 1e301", "addstar",          "newfloor-ok 1",
-      "factory",     "factory up",     "factory next",     "factory prev",     "achieve 201",
+      "unlock",
+      "unlock 2 3",
+      "unlock x",
+      "unlock 99",
+      "unlock 1",
+      "unlock 3",
+      "upgrade",
+      "upgrade 2",
+      "upgrade 1.5",
+      "skip 2",
+      "skip 2 gold",
+      "skip 2 diamond",
+      "reset 1",
+      "reset 99",
+      "arm",
+      "arm 9",
+      "collect 1",
+      "guide x",
+      "achieve 999",
+      "achieve",
+      "buy 42",
+      "buy",
+      "research 15",
+      "research 16 free",
+      "research 11 cheap",
+      "research 99",
+      "ceo 1",
+      "ceo 99",
+      "hire 1",
+      "addcash -1",
+      "addcash abc",
+      "addcash inf",
+      "adddiamond 1e301",
+      "addstar",
+      "newfloor-ok 1",
+      "factory",
+      "factory up",
+      "factory next",
+      "factory prev",
+      "achieve 201",
+      "buy x",
+      "buy 1 2",
   };
   Run("newfloor-ok");  // the queue is empty from here on
   const std::string afterOk = Run("state");
@@ -138,7 +173,9 @@ TEST_F(EconomyCommandsTest, EachControlAnswersThroughItsAction) {
       {"ceo 1", "refused: Not much diamonds"},
       {"adddiamond 5", "ok diamond=10"},
       {"ceo 1", "ok level=2 paid=10"},
-      {"boost 1", "ok boostMul=2"},
+      {"buy 11", "refused: Not much diamonds"},
+      {"adddiamond 20", "ok diamond=20"},
+      {"buy 11", "ok paid=20 boostMul=2"},
       {"achieve 101", "refused: not reached: 0/150"},
       {"factory next", "error: no next factory to go to"},
       {"guide skip", "ok step=20"},
@@ -152,7 +189,8 @@ TEST_F(EconomyCommandsTest, StateCarriesTheEconomysStableKeys) {
   Boot();
   Run("unlock 1");
   Run("newfloor-ok");
-  Run("boost 1");
+  Run("adddiamond 20");
+  Run("buy 11");
   nlohmann::json s = nlohmann::json::parse(Run("state"));
   for (const char* key : {"cash", "diamond", "star", "guide", "world", "currentFactory",
                           "totalPerSecondIncome", "boostMul", "autoCollect", "doubleSpeed", "factories"})

@@ -38,7 +38,7 @@ research 12
 research 12
 hire
 ceo 1
-boost 1
+buy 11
 advance 20
 )";
 
@@ -57,13 +57,14 @@ class RoundTripTest : public testing::Test {
     return last;
   }
 
-  // What a save holds: all but the frame count and the clock, and the scene's
-  // moving parts (the belt's products, the worker, the trucks and the camera),
-  // which start afresh on every start, as do the toast line, the ad service and
-  // the main screen (its tutorial hand waits for products on the belt).
+  // What a save holds: all but the frame count, the clock and the boosts' time
+  // left, which counts from it, and the scene's moving parts (the belt's
+  // products, the worker, the trucks and the camera), which start afresh on
+  // every start, as do the toast line, the ad service and the main screen (its
+  // tutorial hand waits for products on the belt).
   static Json Saved(Json state) {
-    for (const char* key : {"frame", "clock", "products", "processCounts", "camera", "worker", "trucks",
-                            "boxes", "toasts", "ads", "mainScreen"})
+    for (const char* key : {"frame", "clock", "boosts", "products", "processCounts", "camera", "worker",
+                            "trucks", "boxes", "toasts", "ads", "mainScreen"})
       state.erase(key);
     return state;
   }

@@ -16,7 +16,9 @@
 #include "economy/score_mgr.h"
 #include "economy/upgrade_mgr.h"
 #include "features/achievement_mgr.h"
+#include "features/features_hooks.h"
 #include "features/guide_mgr.h"
+#include "features/shop_mgr.h"
 #include "refdata/ref_data_mgr.h"
 #include "refdata/refdata_hooks.h"
 #include "scene/camera_view_mgr.h"
@@ -47,6 +49,7 @@ void ResetGame() {
   CEOMgr::Instance().Clear();
   UpgradeMgr::Instance().Clear();
   AchievementMgr::Instance().Clear();
+  ShopMgr::Instance().Clear();
   ScoreMgr::Instance().Clear();
   GuideMgr::Instance().Clear();
   OfflineMgr::Instance().Clear();
@@ -57,6 +60,7 @@ void ResetGame() {
   GameStateMgr::Instance().Clear();
   EconomyHooks::Clear();
   SceneHooks::Clear();
+  FeaturesHooks::Clear();
   ServicesHooks::Clear();
   RefDataHooks::Clear();
   CoreHooks::Clear();

@@ -160,6 +160,7 @@ TEST_F(MainWindowTest, TheTimerColumnShowsABadgePerRunningBonusAndCountsItDown) 
   EXPECT_GT(row, 0.0f);
   Send::SendMsg(SendType::AutoCollectOpen, {true});
   EXPECT_TRUE(autoCollect.ItemGO->activeSelf());
+  EXPECT_EQ(autoCollect.txtTime->text(), "10:00");
   EXPECT_EQ(height(), 2 * row);
 
   Seconds(1.5);

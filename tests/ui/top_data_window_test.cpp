@@ -1,6 +1,6 @@
 // The currency bar: the amounts as the shared amount texts write them, kept up
 // by the currency messages while open; the close button other windows borrow;
-// the hidden add buttons; the pieces that fly to a counter.
+// the add buttons that open the shop; the pieces that fly to a counter.
 #include "ui/top_data_window.h"
 
 #include <fstream>
@@ -105,11 +105,14 @@ TEST_F(TopDataWindowTest, ACloseRequestWithoutANameIsLoggedAndShowsNothing) {
   EXPECT_TRUE(bar->closeWindowName.empty());
 }
 
-TEST_F(TopDataWindowTest, TheAddButtonsStayHiddenAndTheBarLetsTapsThrough) {
+TEST_F(TopDataWindowTest, TheAddButtonsOpenTheShopAndTheBarLetsTapsThrough) {
   for (engine::Button* add : {bar->btnAddMoney, bar->btnAddDiamond}) {
     ASSERT_NE(add, nullptr);
-    EXPECT_FALSE(add->gameObject().activeInHierarchy());
-    EXPECT_FALSE(engine::EventSystem::Current().Tap(add->gameObject()));
+    EXPECT_TRUE(add->gameObject().activeInHierarchy()) << "the game ships a shop";
+    EXPECT_TRUE(engine::EventSystem::Current().Tap(add->gameObject()));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("ShopWindow"));
+    WindowMgr::Instance().CloseWindow("ShopWindow");
+    RunFrames(30);
   }
   // Below the bar the screen belongs to the factory scene.
   const engine::RaycastResult hit = engine::EventSystem::Current().Raycast({375, 667});

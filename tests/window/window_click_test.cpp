@@ -59,6 +59,12 @@ const WindowClick kClicks[] = {
      "Floor_1/FloorUIPos/Level UP UI(Clone)/BG/HintBtn",
      "/panels/open",
      "floor 1"},
+    // A control of a pop-up window opened from the main screen: the first, free hire.
+    {"CEOHire",
+     {"guide skip", "tap Win_MainWindow/Root/Top/LeftPanel/CEO/CEO/BtnTip", "frames 30"},
+     "Win_CEOWindow/Root/BG/hire/btnHire",
+     "/ceos/hireCost",
+     20},
     {"AdCardClose",
      {"guide skip", "addcash 100000", "unlock 1", "newfloor-ok", "unlock 2", "ad ready", "skip 2 ad"},
      "AdCard/Card/btnClose",

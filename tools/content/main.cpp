@@ -8,12 +8,15 @@
 
 #include "anim_controllers.h"
 #include "announcement_sprites.h"
+#include "ceo_sprites.h"
+#include "ceo_window_template.h"
 #include "factory_templates.h"
 #include "main_window_template.h"
 #include "materials.h"
 #include "prop_templates.h"
 #include "research_window_template.h"
 #include "reset_window_template.h"
+#include "shop_window_template.h"
 #include "themes.h"
 #include "ui_sprites.h"
 
@@ -38,6 +41,9 @@ int main(int argc, char** argv) {
   writer.Write("ui/Win_ResearchWindow.json", content::ResearchWindowTemplate());
   writer.Write("ui/Prefab/UpgradeCell.json", content::UpgradeCellTemplate());
   writer.Write("ui/Win_ResetWindow.json", content::ResetWindowTemplate());
+  writer.Write("ui/Win_CEOWindow.json", content::CEOWindowTemplate());
+  writer.Write("ui/Prefab/CEOView.json", content::CEOViewTemplate());
+  for (const auto& [path, json] : content::ShopWindowTemplates()) writer.Write(path + ".json", json);
   writer.SetCompact(false);
   for (const auto& [path, json] : content::AnimControllers()) writer.Write(path + ".json", json);
   double lengths[3];
@@ -45,6 +51,7 @@ int main(int argc, char** argv) {
   content::WriteMaterials(writer, lengths);
   content::WriteBeltTexture(writer);
   content::WriteAnnouncementSprites(writer, factoryCount);
+  content::WriteCeoSprites(writer);
   bool sprites = content::WriteUiSprites(writer, assets / "Fonts" / "DejaVuSans.ttf");
 
   std::cout << "beltworks-content: " << writer.written() << " written, " << writer.unchanged()

@@ -18,12 +18,13 @@ Json Badge(bool withCount) {
 }
 
 // A round side button of a window still to come; hidden until the game ships that window.
-Json SideButton(std::string_view name, double x, bool badge, bool badgeCount) {
+Json SideButton(std::string_view name, double x, bool badge, bool badgeCount, std::string_view icon = {}) {
   Json button = At(name, {0.5, 0}, {x, 110}, {104, 104});
   Pivot(button, {0.5, 0.5});
   Picture(button, "Atlas/Common/button", kSide, true, true);
   Press(button);
   SetActive(button, false);
+  if (!icon.empty()) Picture(Add(button, Fill("icon", {12, 12})), icon);
   if (badge) Add(button, Badge(badgeCount));
   return button;
 }
@@ -86,7 +87,7 @@ Json WorldArrow(std::string_view name, bool next) {
 
 Json Bottom() {
   Json bg = At("BG", {0.5, 0}, {0, 0}, {750, 300});
-  Add(bg, SideButton("btnShop", -305, false, false));
+  Add(bg, SideButton("btnShop", -305, false, false, "Atlas/Icons/shop"));
   Add(bg, SideButton("btnMisson", -190, true, true));
   Add(bg, Collect());
   Add(bg, SideButton("btnUpgrade", 190, true, false));
@@ -149,7 +150,7 @@ Json LeftPanel() {
                         {"constraint", "FixedColumnCount"},
                         {"constraintCount", 1}});
   Add(timers, TimerBadge("AutoCollect", "Atlas/Icons/coin"));
-  Add(timers, TimerBadge("Boost", "Atlas/Icons/star"));
+  Add(timers, TimerBadge("Boost", "Atlas/Icons/boost"));
   Json& ceo = Add(left, At("CEO", {0, 1}, {0, -160}, {112, 112}));
   SetActive(ceo, false);
   Json& ceoButton = Add(ceo, Fill("CEO"));

@@ -6,12 +6,6 @@ Json Pair(V2 v) { return Json::array({Num(v.x), Num(v.y)}); }
 
 Json Colour(double r, double g, double b, double a) { return Json::array({Num(r), Num(g), Num(b), Num(a)}); }
 
-const Json kWhite = Colour(1, 1, 1);
-const Json kPill = Colour(0.13, 0.16, 0.28, 0.88);
-const Json kGreen = Colour(0.35, 0.78, 0.3);
-const Json kBadge = Colour(0.93, 0.36, 0.3);
-const Json kSide = Colour(0.98, 0.72, 0.2);
-
 Json At(std::string_view name, V2 anchor, V2 position, V2 size) {
   return {{"name", name},
           {"components", Json::array({{{"type", "RectTransform"},

@@ -396,6 +396,64 @@ void AdIcon(Writer& writer) {
   WriteSprite(writer, "Icons/ad", c);
 }
 
+// A boost: a lightning bolt on an orange disc.
+void BoostIcon(Writer& writer) {
+  constexpr int kSize = 96;
+  SpriteCanvas c(kSize, kSize);
+  c.Fill([&](Point p) { return CircleSdf(p, {48, 48}, 44); }, Hex("B8470F"));
+  c.Fill(
+      [&](Point p) {
+        return CircleSdf(p, {48, 48}, 39);
+      },
+      [](Point p) { return Mix(Hex("FFB21E"), Hex("E4572E"), Clamp01((p.y - 9) / 78)); });
+  const std::vector<Point> bolt{{56, 12}, {26, 54}, {46, 54}, {38, 84}, {70, 40}, {50, 40}};
+  c.Fill([&](Point p) { return PolygonSdf(p, bolt) - 3.0; }, Hex("7F2704"), 0.5);
+  c.Fill([&](Point p) { return PolygonSdf(p, bolt); }, Hex("FFF8D6"));
+  WriteSprite(writer, "Icons/boost", c);
+}
+
+// A time warp: an hourglass on a violet disc.
+void TimeWarpIcon(Writer& writer) {
+  constexpr int kSize = 96;
+  SpriteCanvas c(kSize, kSize);
+  c.Fill([&](Point p) { return CircleSdf(p, {48, 48}, 44); }, Hex("311B92"));
+  c.Fill(
+      [&](Point p) {
+        return CircleSdf(p, {48, 48}, 39);
+      },
+      [](Point p) { return Mix(Hex("B39DDB"), Hex("5E35B1"), Clamp01((p.y - 9) / 78)); });
+  const std::vector<Point> glass{{28, 22}, {68, 22}, {52, 48}, {68, 74}, {28, 74}, {44, 48}};
+  c.Fill([&](Point p) { return PolygonSdf(p, glass) - 3.0; }, Hex("2B2D42"));
+  c.Fill([&](Point p) { return PolygonSdf(p, glass); }, Rgb{1, 1, 1});
+  const std::vector<Point> sandTop{{36, 28}, {60, 28}, {48, 44}};
+  const std::vector<Point> sandBottom{{48, 56}, {62, 70}, {34, 70}};
+  c.Fill([&](Point p) { return PolygonSdf(p, sandTop); }, Hex("FFB21E"));
+  c.Fill([&](Point p) { return PolygonSdf(p, sandBottom); }, Hex("FFB21E"));
+  c.Fill([&](Point p) { return RoundedBoxSdf(p, {48, 20}, {24, 4}, 2); }, Hex("2B2D42"));
+  c.Fill([&](Point p) { return RoundedBoxSdf(p, {48, 76}, {24, 4}, 2); }, Hex("2B2D42"));
+  WriteSprite(writer, "Icons/time_warp", c);
+}
+
+// The shop: a shopping bag with a diamond on it.
+void ShopIcon(Writer& writer) {
+  constexpr int kSize = 96;
+  SpriteCanvas c(kSize, kSize);
+  auto handle = [](Point p) {
+    const double ring = std::abs(CircleSdf(p, {48, 34}, 16)) - 4.5;
+    return p.y > 38 ? std::max(ring, 38 - p.y) : ring;
+  };
+  const std::vector<Point> bag{{18, 32}, {78, 32}, {84, 88}, {12, 88}};
+  c.Fill(handle, Hex("7F2704"));
+  c.Fill([&](Point p) { return PolygonSdf(p, bag) - 3.0; }, Hex("7F2704"));
+  c.Fill([&](Point p) { return PolygonSdf(p, bag); },
+         [](Point p) { return Mix(Hex("FFF8D6"), Hex("FFE0A3"), Clamp01((p.y - 32) / 56)); });
+  const std::vector<Point> gem{{36, 52}, {60, 52}, {66, 60}, {48, 80}, {30, 60}};
+  c.Fill([&](Point p) { return PolygonSdf(p, gem); }, Hex("2E86DE"));
+  const std::vector<Point> shine{{38, 54}, {48, 54}, {44, 62}, {34, 61}};
+  c.Fill([&](Point p) { return PolygonSdf(p, shine); }, Hex("8FD0FF"));
+  WriteSprite(writer, "Icons/shop", c);
+}
+
 // The reset medals "UI/ranking1".."ranking10": a ribbon and a disc bearing the
 // reset count, bronze, silver and gold for the first three, then jewel colours.
 void Medals(Writer& writer, const bw::engine::Font& font) {
@@ -495,6 +553,9 @@ bool WriteUiSprites(Writer& writer, const std::filesystem::path& fontFile) {
   GuideArrow(writer);
   Clock(writer);
   AdIcon(writer);
+  BoostIcon(writer);
+  TimeWarpIcon(writer);
+  ShopIcon(writer);
   std::optional<std::string> bytes = bw::engine::Resources::ReadFile(fontFile);
   std::shared_ptr<const bw::engine::Font> font =
       bytes ? bw::engine::Font::FromBytes(std::move(*bytes), fontFile.string()) : nullptr;

@@ -29,12 +29,12 @@ float PreferredSize(const RectTransform& child, int axis) {
 
 }  // namespace
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-  std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+  children_.clear();
   for (Transform* child : transform().children())
     if (child->gameObject().activeSelf())
-      if (auto* rect = child->gameObject().GetComponent<RectTransform>()) out.push_back(rect);
-  return out;
+      if (auto* rect = child->gameObject().GetComponent<RectTransform>()) children_.push_back(rect);
+  return children_;
 }
 
 void LayoutGroup::Place(RectTransform& child, float x, float y, Vector2 size) const {
@@ -77,7 +77,7 @@ int GridLayoutGroup::ColumnCount(int n) const {
 void GridLayoutGroup::SetLayout() {
   const RectTransform* self = gameObject().GetComponent<RectTransform>();
   if (!self) return;
-  std::vector<RectTransform*> children = LayoutChildren();
+  const std::vector<RectTransform*>& children = LayoutChildren();
   const int n = static_cast<int>(children.size());
   if (n == 0) return;
   const int cols = std::min(ColumnCount(n), n);
@@ -108,7 +108,7 @@ void GridLayoutGroup::Load(const TemplateFields& fields) {
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
   const RectTransform* self = gameObject().GetComponent<RectTransform>();
   if (!self) return;
-  std::vector<RectTransform*> children = LayoutChildren();
+  const std::vector<RectTransform*>& children = LayoutChildren();
   if (children.empty()) return;
   const RectOffset pad = padding();
   const Vector2 size = self->size();
@@ -119,7 +119,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
   const float freeAcross = vertical_ ? size.x - pad.left - pad.right : size.y - pad.top - pad.bottom;
   const float freeAlong = vertical_ ? size.y - pad.top - pad.bottom : size.x - pad.left - pad.right;
 
-  std::vector<Vector2> sizes;
+  std::vector<Vector2>& sizes = sizes_;
+  sizes.clear();
   float total = 0.0f;
   for (RectTransform* child : children) {
     Vector2 own = child->size();

@@ -32,8 +32,9 @@ class LayoutGroup : public Component {
   virtual void SetLayout() = 0;
 
  protected:
-  // The active children that take part, in sibling order.
-  std::vector<RectTransform*> LayoutChildren() const;
+  // The active children that take part, in sibling order; kept between
+  // layouts so laying out every frame allocates nothing.
+  const std::vector<RectTransform*>& LayoutChildren() const;
   // Puts a child's top-left corner at (x, y) below and right of the node's
   // top-left corner, with the given size.
   void Place(RectTransform& child, float x, float y, Vector2 size) const;
@@ -45,6 +46,7 @@ class LayoutGroup : public Component {
  private:
   RectOffset padding_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+  mutable std::vector<RectTransform*> children_;
 };
 
 class GridLayoutGroup : public LayoutGroup {
@@ -107,6 +109,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   float spacing_ = 0.0f;
   bool controlWidth_ = false, controlHeight_ = false;
   bool expandWidth_ = false, expandHeight_ = false;
+  std::vector<Vector2> sizes_;  // of the children, kept like them
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
