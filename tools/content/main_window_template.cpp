@@ -90,7 +90,7 @@ Json Bottom() {
   Add(bg, SideButton("btnShop", -305, false, false, "Atlas/Icons/shop"));
   Add(bg, SideButton("btnMisson", -190, true, true));
   Add(bg, Collect());
-  Add(bg, SideButton("btnUpgrade", 190, true, false));
+  Add(bg, SideButton("btnUpgrade", 190, true, false, "Atlas/Icons/research"));
   Add(bg, SideButton("btnAchievement", 305, true, true));
   Add(bg, WorldArrow("btnPre", false));
   Add(bg, WorldArrow("btnNext", true));

@@ -454,6 +454,22 @@ void ShopIcon(Writer& writer) {
   WriteSprite(writer, "Icons/shop", c);
 }
 
+// The research button's lab flask: a glass body with a bubbling green liquid.
+void ResearchIcon(Writer& writer) {
+  constexpr int kSize = 96;
+  SpriteCanvas c(kSize, kSize);
+  const std::vector<Point> flask{{38, 10}, {58, 10}, {58, 38}, {84, 86}, {12, 86}, {38, 38}};
+  const std::vector<Point> liquid{{26, 60}, {70, 60}, {80, 82}, {16, 82}};
+  c.Fill([&](Point p) { return PolygonSdf(p, flask) - 4.0; }, Hex("2B2D42"));
+  c.Fill([&](Point p) { return PolygonSdf(p, flask); }, Hex("E8F4FF"));
+  c.Fill([&](Point p) { return PolygonSdf(p, liquid); },
+         [](Point p) { return Mix(Hex("8EF59B"), Hex("34A853"), Clamp01((p.y - 60) / 22)); });
+  for (Point bubble : {Point{40, 70}, Point{56, 66}, Point{50, 50}})
+    c.Fill([&](Point p) { return CircleSdf(p, bubble, bubble.y < 60 ? 4 : 5); }, Rgb{1, 1, 1}, 0.85);
+  c.Fill([&](Point p) { return RoundedBoxSdf(p, {48, 10}, {14, 4}, 3); }, Hex("2B2D42"));
+  WriteSprite(writer, "Icons/research", c);
+}
+
 // The reset medals "UI/ranking1".."ranking10": a ribbon and a disc bearing the
 // reset count, bronze, silver and gold for the first three, then jewel colours.
 void Medals(Writer& writer, const bw::engine::Font& font) {
@@ -556,6 +572,7 @@ bool WriteUiSprites(Writer& writer, const std::filesystem::path& fontFile) {
   BoostIcon(writer);
   TimeWarpIcon(writer);
   ShopIcon(writer);
+  ResearchIcon(writer);
   std::optional<std::string> bytes = bw::engine::Resources::ReadFile(fontFile);
   std::shared_ptr<const bw::engine::Font> font =
       bytes ? bw::engine::Font::FromBytes(std::move(*bytes), fontFile.string()) : nullptr;
