@@ -19,7 +19,7 @@
 #include "app/commands.h"
 #include "app/console.h"
 #include "app/game_boot.h"
-#include "engine/log/debug.h"
+#include "headless_game.h"
 #include "platform/sdl/window_runner.h"
 
 namespace {
@@ -87,23 +87,17 @@ void BM_HudFrame(benchmark::State& state) {
 
   std::vector<double> frames;
   frames.reserve(1 << 16);
-  int64_t allocations = 0, counted = 0;
+  int64_t allocations = 0;
   for (auto _ : state) {
     bench::StartCounting();
     Clock::time_point start = Clock::now();
     runner.RunFrame();
     Clock::time_point end = Clock::now();
     allocations += bench::StopCounting();
-    ++counted;
     frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
-  std::sort(frames.begin(), frames.end());
-  if (!frames.empty()) {
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["max_ms"] = frames.back();
-  }
-  state.counters["allocs_per_frame"] = counted ? static_cast<double>(allocations) / counted : 0.0;
+  bench::ReportFrames(state, frames, allocations);
   const bw::platform::RenderStats& stats = runner.renderStats();
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["ui_draws"] = stats.uiDraws;
@@ -114,11 +108,4 @@ BENCHMARK(BM_HudFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Quiet: the game's start-up lines would bury the table.
-  bw::engine::Debug::SetEchoToStderr(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunQuietly(argc, argv); }

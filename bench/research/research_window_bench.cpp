@@ -18,6 +18,7 @@
 #include "core/send.h"
 #include "engine/log/debug.h"
 #include "engine/ui/scroll_rect.h"
+#include "headless_game.h"
 #include "platform/headless/headless_runner.h"
 #include "ui/research_window.h"
 #include "ui/window_mgr.h"
@@ -25,24 +26,16 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int64_t kStartMicros = 1700000000LL * 1000000;
 // Frames for one sweep from the top of the list to its bottom.
 constexpr int kSweep = 90;
 
 void BM_ResearchWindow(benchmark::State& state) {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("bw_bench_research_" + std::to_string(getpid()));
-  std::filesystem::remove_all(dir);
-  bw::platform::HeadlessRunner runner(kStartMicros);
-  bw::app::Options options;
-  options.dataDir = dir.string();
-  options.hasSeed = true;
-  options.headless = true;
-  if (!bw::app::BootGame(options)) {
+  bench::HeadlessGame game("research");
+  if (!game.ok()) {
     state.SkipWithError("the game did not boot");
     return;
   }
-  runner.RunFrames(2);
+  bw::platform::HeadlessRunner& runner = game.runner;
   bw::Send::SendMsg(bw::SendType::SkipGudie);
   runner.RunFrames(2);
 
@@ -66,7 +59,7 @@ void BM_ResearchWindow(benchmark::State& state) {
 
   std::vector<double> frames;
   frames.reserve(1 << 16);
-  int64_t allocations = 0, allocating = 0, counted = 0, frame = 0;
+  int64_t allocations = 0, allocating = 0, frame = 0;
   // One sweep first, so every cell has been drawn once before counting.
   auto position = [&frame] {
     const double phase = static_cast<double>(frame % (2 * kSweep)) / kSweep;
@@ -86,30 +79,18 @@ void BM_ResearchWindow(benchmark::State& state) {
     ++frame;
     allocations += made;
     allocating += made > 0 ? 1 : 0;
-    ++counted;
     frames.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
     state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
   }
-  std::sort(frames.begin(), frames.end());
   state.counters["first_open_ms"] = firstOpenMs;
-  if (!frames.empty()) {
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["max_ms"] = frames.back();
-  }
-  state.counters["allocs_per_frame"] = counted ? static_cast<double>(allocations) / counted : 0.0;
+  bench::ReportFrames(state, frames, allocations);
   state.counters["still_allocs_per_frame"] = stillAllocations;
   // Frames that allocated at all: those where a row scrolled into view, and the save's commits.
   state.counters["allocating_frames"] = static_cast<double>(allocating);
-  std::filesystem::remove_all(dir);
 }
 // One boot per process: the first opening happens once.
 BENCHMARK(BM_ResearchWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(720);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  bw::engine::Debug::SetEchoToStderr(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}
+int main(int argc, char** argv) { return bench::RunQuietly(argc, argv); }

@@ -12,52 +12,26 @@
 #include <string>
 
 #include "alloc_counter.h"
-#include "app/commands.h"
-#include "app/console.h"
-#include "app/game_boot.h"
-#include "engine/log/debug.h"
-#include "headless_driver.h"
-#include "platform/headless/headless_runner.h"
+#include "headless_game.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Game {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("bw_bench_shop_" + std::to_string(getpid()));
-  bw::platform::HeadlessRunner runner{1700000000LL * 1000000};
-  bench::HeadlessDriver driver{runner};
-  std::ostringstream out;
-  bw::app::Console console{out, driver};
-
-  // A player past the tutorial with floor 1 open, on the main screen.
-  bool Boot() {
-    std::filesystem::remove_all(dir);
-    bw::app::Options options;
-    options.dataDir = dir.string();
-    options.assetsDir = BW_ASSETS_DIR;
-    options.hasSeed = true;
-    if (!bw::app::BootGame(options)) return false;
-    bw::app::RegisterAllCommands(console);
-    runner.RunFrames(2);
-    for (const char* line : {"guide skip", "unlock 1", "newfloor-ok", "frames 60"}) console.Execute(line);
-    return true;
-  }
-};
-
-// Booted once for the process, as a player starts the game; never torn down.
-Game* Booted() {
-  static Game* game = [] {
-    auto* g = new Game();
-    return g->Boot() ? g : nullptr;
+// Booted once for the process: a player past the tutorial with floor 1 open, on the main screen.
+bench::HeadlessGame* Booted() {
+  static bench::HeadlessGame* game = [] {
+    auto* g = new bench::HeadlessGame("shop");
+    if (!g->ok()) return static_cast<bench::HeadlessGame*>(nullptr);
+    g->Run({"guide skip", "unlock 1", "newfloor-ok", "frames 60"});
+    return g;
   }();
   return game;
 }
 
 void BM_ShopFirstOpening(benchmark::State& state) {
-  Game* game = Booted();
+  bench::HeadlessGame* game = Booted();
   if (!game) {
     state.SkipWithError("the game did not boot");
     return;
@@ -71,7 +45,7 @@ void BM_ShopFirstOpening(benchmark::State& state) {
 }
 
 // Steady frames, timed, with the heap allocations each one makes.
-void SteadyFrames(benchmark::State& state, Game& game) {
+void SteadyFrames(benchmark::State& state, bench::HeadlessGame& game) {
   int64_t allocations = 0, frames = 0;
   for (auto _ : state) {
     bench::StartCounting();
@@ -87,7 +61,7 @@ void SteadyFrames(benchmark::State& state, Game& game) {
 
 // The main screen alone, what the shop's frames compare with.
 void BM_MainScreenFrame(benchmark::State& state) {
-  Game* game = Booted();
+  bench::HeadlessGame* game = Booted();
   if (!game) {
     state.SkipWithError("the game did not boot");
     return;
@@ -99,12 +73,12 @@ void BM_MainScreenFrame(benchmark::State& state) {
 }
 
 void BM_ShopOpenFrame(benchmark::State& state) {
-  Game* game = Booted();
+  bench::HeadlessGame* game = Booted();
   if (!game) {
     state.SkipWithError("the game did not boot");
     return;
   }
-  game->console.Execute("tap Win_MainWindow/Root/BG/btnShop");
+  game->Run({"tap Win_MainWindow/Root/BG/btnShop"});
   game->runner.RunFrames(120);
   SteadyFrames(state, *game);
 }
@@ -119,11 +93,4 @@ BENCHMARK(BM_ShopOpenFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Quiet: the game's start-up lines would bury the table.
-  bw::engine::Debug::SetEchoToStderr(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunQuietly(argc, argv); }
