@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/state_controls.h"
 #include "economy/floor_info.h"
 #include "engine/scene/game_object.h"
 #include "engine/text/number_text.h"
@@ -25,16 +26,6 @@ namespace bw::app {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
-bool Shown(const engine::Transform* node) { return node && Shown(&node->gameObject()); }
-bool Shown(const engine::Component* control) { return control && Shown(&control->gameObject()); }
-
-std::string TextOf(const engine::Text* text) { return text ? text->text() : std::string(); }
-// The node path of a control, for `tap`; null while it is hidden.
-Json PathOf(const engine::Component* control) {
-  return Shown(control) ? Json(control->transform().Path()) : Json(nullptr);
-}
 
 // What the factory panel shows: only the texts of its shown part.
 Json FactoryPanelState(const FactoryUI& ui) {

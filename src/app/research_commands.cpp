@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/state_controls.h"
 #include "economy/floor_info.h"
 #include "economy/tool_mgr.h"
 #include "economy/upgrade_mgr.h"
@@ -27,11 +28,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const char* TypeName(UpgradeType type) { return type == UpgradeType::Common ? "Common" : "Epic"; }
-
-bool Shown(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
-bool Shown(const engine::Transform* node) { return node && node->gameObject().activeInHierarchy(); }
-Json PathOf(const engine::Component* c) { return Shown(c) ? Json(c->transform().Path()) : Json(nullptr); }
-std::string TextOf(const engine::Text* text) { return text ? text->text() : std::string(); }
 
 Json Rows() {
   Json rows = Json::array();

@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/node_path.h"
 #include "app/screen_tap.h"
+#include "app/state_controls.h"
 #include "economy/new_floor_queue.h"
 #include "engine/camera/screen.h"
 #include "engine/scene/game_object.h"
@@ -57,36 +58,39 @@ nlohmann::ordered_json NewFloorState() {
   return s;
 }
 
-// The currency bar's three texts as shown; null before the bar is made.
-nlohmann::ordered_json TopDataTexts() {
-  auto it = WindowMgr::Instance().allList.find(WindowMgr::ClassName<TopDataWindow>());
-  auto* bar = it == WindowMgr::Instance().allList.end() ? nullptr : dynamic_cast<TopDataWindow*>(it->second);
-  if (!bar) return nullptr;
-  auto shown = [](const engine::Text* text) { return text ? text->text() : std::string(); };
-  return {
-      {"cash", shown(bar->txtCurrency)}, {"diamond", shown(bar->txtDiamond)}, {"star", shown(bar->txtStar)}};
+// A window the game has made, open or not; null before (a state line never makes one).
+template <typename W>
+const W* MadeWindow() {
+  const auto& made = WindowMgr::Instance().allList;
+  auto it = made.find(WindowMgr::ClassName<W>());
+  return it == made.end() ? nullptr : dynamic_cast<const W*>(it->second);
 }
 
-bool Shown(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
+// The currency bar's three texts as shown; null before the bar is made.
+nlohmann::ordered_json TopDataTexts() {
+  const auto* bar = MadeWindow<TopDataWindow>();
+  if (!bar) return nullptr;
+  return {{"cash", TextOf(bar->txtCurrency)},
+          {"diamond", TextOf(bar->txtDiamond)},
+          {"star", TextOf(bar->txtStar)}};
+}
 
 // What the heads-up window shows; null before it is made.
 nlohmann::ordered_json MainScreenState() {
-  auto it = WindowMgr::Instance().allList.find(WindowMgr::ClassName<MainWindow>());
-  auto* w = it == WindowMgr::Instance().allList.end() ? nullptr : dynamic_cast<MainWindow*>(it->second);
+  const auto* w = MadeWindow<MainWindow>();
   if (!w) return nullptr;
   const TopPanelProxy& top = *w->topPanelProxy;
   const BottomPanelProxy& bottom = *w->bottomPanelProxy;
   nlohmann::ordered_json hand = nullptr;
-  if (w->guideTran && w->guideTran->gameObject().activeInHierarchy())
-    hand = GuideMgr::Instance().GuideID() == 2 ? "collect" : "arm";
+  if (Shown(w->guideTran)) hand = GuideMgr::Instance().GuideID() == 2 ? "collect" : "arm";
   return {
       {"panelsShown", top.ItemGO && top.ItemGO->activeSelf() && bottom.ItemGO && bottom.ItemGO->activeSelf()},
       {"hand", hand},
-      {"tipText", w->tipTextGo && w->tipTextGo->activeInHierarchy()},
+      {"tipText", Shown(w->tipTextGo)},
       {"btnNewFloor", Shown(top.btnNewFloor)},
       {"btnNext", Shown(bottom.btnNext)},
       {"btnPre", Shown(bottom.btnPre)},
-      {"coin", bottom.txtCoin ? bottom.txtCoin->text() : std::string()}};
+      {"coin", TextOf(bottom.txtCoin)}};
 }
 
 }  // namespace
