@@ -64,10 +64,10 @@ FactoryUI::FactoryUI(engine::GameObject* root) : ItemGO(root), Trans(&root->tran
   txtSkipCost = Control<engine::Text>(BuildingPermitPending, "btnDiamond/Text");
   btnAD = Control<engine::Button>(BuildingPermitPending, "btnSkip");
 
-  if (btnUnlock) unlockListener_ = btnUnlock->onClick.AddListener([this] { OnUnlockClick(); });
-  if (btnBuilding) buildingListener_ = btnBuilding->onClick.AddListener([this] { OnBuildingUnlockClick(); });
-  if (btnAD) adListener_ = btnAD->onClick.AddListener([this] { OnADClick(); });
-  if (btnSkip) skipListener_ = btnSkip->onClick.AddListener([this] { OnSkipClick(); });
+  buttons_.Add(btnUnlock, [this] { OnUnlockClick(); });
+  buttons_.Add(btnBuilding, [this] { OnBuildingUnlockClick(); });
+  buttons_.Add(btnAD, [this] { OnADClick(); });
+  buttons_.Add(btnSkip, [this] { OnSkipClick(); });
   subs_.Add<&FactoryUI::OnGuide>(SendType::Guide, this);
 }
 
@@ -221,10 +221,7 @@ void FactoryUI::OnGuide(Payload) {
 void FactoryUI::ClearData() {
   if (cleared_) return;
   cleared_ = true;
-  if (btnUnlock) btnUnlock->onClick.RemoveListener(unlockListener_);
-  if (btnBuilding) btnBuilding->onClick.RemoveListener(buildingListener_);
-  if (btnAD) btnAD->onClick.RemoveListener(adListener_);
-  if (btnSkip) btnSkip->onClick.RemoveListener(skipListener_);
+  buttons_.Clear();
   subs_.Clear();
   ObjectPool::Instance().Recycle(ItemGO, false, true);
 }

@@ -9,8 +9,8 @@
 
 #include "core/msg_subscriptions.h"
 #include "core/payload.h"
-#include "engine/ui/ui_event.h"
 #include "scene/scene_panels.h"
+#include "ui/button_bindings.h"
 
 namespace bw::engine {
 class Animator;
@@ -87,7 +87,7 @@ class FactoryUI : public FactoryPanel {
   void SetCostText(engine::Text* text) const;
 
   MsgSubscriptions subs_;
-  engine::UiEvent<>::Id unlockListener_ = 0, buildingListener_ = 0, adListener_ = 0, skipListener_ = 0;
+  ButtonBindings buttons_;
   bool cleared_ = false;
 };
 

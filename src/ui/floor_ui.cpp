@@ -63,9 +63,9 @@ FloorUI::FloorUI(engine::GameObject* root) : ItemGO(root), Trans(&root->transfor
   if (startsTR)
     for (engine::Transform* star : startsTR->children()) starList.push_back(star);
 
-  if (btnReset) resetListener_ = btnReset->onClick.AddListener([this] { OnResetClick(); });
-  if (btnUpgrade) upgradeListener_ = btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
-  if (btnUI) uiListener_ = btnUI->onClick.AddListener([this] { OnUIClick(); });
+  buttons_.Add(btnReset, [this] { OnResetClick(); });
+  buttons_.Add(btnUpgrade, [this] { OnUpgradeClick(); });
+  buttons_.Add(btnUI, [this] { OnUIClick(); });
   subs_.Add<&FloorUI::OnGuide>(SendType::Guide, this);
 }
 
@@ -182,9 +182,7 @@ void FloorUI::ClearData() {
   FloorView = nullptr;
   FloorInfo = nullptr;
   isOpen = false;
-  if (btnReset) btnReset->onClick.RemoveListener(resetListener_);
-  if (btnUpgrade) btnUpgrade->onClick.RemoveListener(upgradeListener_);
-  if (btnUI) btnUI->onClick.RemoveListener(uiListener_);
+  buttons_.Clear();
   subs_.Clear();
   ObjectPool::Instance().Recycle(ItemGO, false, true);
 }

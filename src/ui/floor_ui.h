@@ -8,8 +8,8 @@
 
 #include "core/msg_subscriptions.h"
 #include "core/payload.h"
-#include "engine/ui/ui_event.h"
 #include "scene/scene_panels.h"
+#include "ui/button_bindings.h"
 
 namespace bw::engine {
 class Animator;
@@ -79,7 +79,7 @@ class FloorUI : public UpgradePanel {
   void RefreshHintButton();
 
   MsgSubscriptions subs_;
-  engine::UiEvent<>::Id resetListener_ = 0, upgradeListener_ = 0, uiListener_ = 0;
+  ButtonBindings buttons_;
   bool cleared_ = false;
 };
 

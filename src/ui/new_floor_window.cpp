@@ -34,12 +34,10 @@ void NewFloorWindow::InitCtrl() {
 }
 
 void NewFloorWindow::InitMsg() {
-  if (btnOk) okListener_ = btnOk->onClick.AddListener([this] { OnOkClick(); });
+  buttons_.Add(btnOk, [this] { OnOkClick(); });
 }
 
-void NewFloorWindow::ClearMsg() {
-  if (btnOk) btnOk->onClick.RemoveListener(okListener_);
-}
+void NewFloorWindow::ClearMsg() { buttons_.Clear(); }
 
 void NewFloorWindow::Show(const NewFloorInfo& info) {
   FactoryID = info.FactoryID;

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/ui/ui_event.h"
 #include "ui/base_window_wrapper.h"
+#include "ui/button_bindings.h"
 
 namespace bw::engine {
 class Button;
@@ -46,7 +46,7 @@ class NewFloorWindow : public BaseWindowWrapper<NewFloorWindow> {
  private:
   void Show(const NewFloorInfo& info);
 
-  engine::UiEvent<>::Id okListener_ = 0;
+  ButtonBindings buttons_;
 };
 
 }  // namespace bw

@@ -33,12 +33,12 @@ void ResearchWindow::InitMsg() {
   subs_.Add<&ResearchWindow::OnStarChange>(SendType::StarChange, this);
   subs_.Add<&ResearchWindow::OnDiamondChange>(SendType::DiamondChange, this);
   subs_.Add<&ResearchWindow::OnResearchRefresh>(SendType::ResearchRefresh, this);
-  if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { CloseWindow(); });
+  buttons_.Add(btnClose, [this] { CloseWindow(); });
 }
 
 void ResearchWindow::ClearMsg() {
   subs_.Clear();
-  if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
+  buttons_.Clear();
 }
 
 void ResearchWindow::ChangeUpgradeType(UpgradeType type) {

@@ -7,9 +7,9 @@
 
 #include "core/msg_subscriptions.h"
 #include "core/payload.h"
-#include "engine/ui/ui_event.h"
 #include "refdata/upgrade_type.h"
 #include "ui/base_window_wrapper.h"
+#include "ui/button_bindings.h"
 #include "ui/upgrade_panel_proxy.h"
 
 namespace bw::engine {
@@ -39,7 +39,7 @@ class ResearchWindow : public BaseWindowWrapper<ResearchWindow> {
   void OnResearchRefresh(Payload);
 
   MsgSubscriptions subs_;
-  engine::UiEvent<>::Id closeListener_ = 0;
+  ButtonBindings buttons_;
 };
 
 }  // namespace bw

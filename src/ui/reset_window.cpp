@@ -28,14 +28,11 @@ void ResetWindow::InitCtrl() {
 }
 
 void ResetWindow::InitMsg() {
-  if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { CloseWindow(); });
-  if (btnAD) adListener_ = btnAD->onClick.AddListener([this] { OnAdClick(); });
+  buttons_.Add(btnClose, [this] { CloseWindow(); });
+  buttons_.Add(btnAD, [this] { OnAdClick(); });
 }
 
-void ResetWindow::ClearMsg() {
-  if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
-  if (btnAD) btnAD->onClick.RemoveListener(adListener_);
-}
+void ResetWindow::ClearMsg() { buttons_.Clear(); }
 
 void ResetWindow::Show(FloorInfo& floor) {
   info = &floor;

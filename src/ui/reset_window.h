@@ -2,8 +2,8 @@
 // next one and its medal. A rewarded ad is the only way to pay for it.
 #pragma once
 
-#include "engine/ui/ui_event.h"
 #include "ui/base_window_wrapper.h"
+#include "ui/button_bindings.h"
 
 namespace bw::engine {
 class Button;
@@ -37,7 +37,7 @@ class ResetWindow : public BaseWindowWrapper<ResetWindow> {
  private:
   void Show(FloorInfo& floor);
 
-  engine::UiEvent<>::Id closeListener_ = 0, adListener_ = 0;
+  ButtonBindings buttons_;
 };
 
 }  // namespace bw

@@ -46,8 +46,8 @@ RoboticUI::RoboticUI(engine::GameObject* root, engine::GameObject*)
   // The arm's template has no coin effect; every use checks.
   psCoin = Util::GetChildControl<engine::ParticleSystem>(RootGo, "btnUpgrade/FX_box_ui");
 
-  if (btnUpgrade) upgradeListener_ = btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
-  if (btnUI) uiListener_ = btnUI->onClick.AddListener([this] { OnUIClick(); });
+  buttons_.Add(btnUpgrade, [this] { OnUpgradeClick(); });
+  buttons_.Add(btnUI, [this] { OnUIClick(); });
   subs_.Add<&RoboticUI::OnGuide>(SendType::Guide, this);
 }
 
@@ -136,8 +136,7 @@ void RoboticUI::CloseUI() {
 void RoboticUI::ClearData() {
   if (cleared_) return;
   cleared_ = true;
-  if (btnUpgrade) btnUpgrade->onClick.RemoveListener(upgradeListener_);
-  if (btnUI) btnUI->onClick.RemoveListener(uiListener_);
+  buttons_.Clear();
   RoboticView = nullptr;
   RoboticInfo = nullptr;
   isOpen = false;

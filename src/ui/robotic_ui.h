@@ -7,8 +7,8 @@
 
 #include "core/msg_subscriptions.h"
 #include "core/payload.h"
-#include "engine/ui/ui_event.h"
 #include "scene/scene_panels.h"
+#include "ui/button_bindings.h"
 
 namespace bw::engine {
 class Animator;
@@ -67,7 +67,7 @@ class RoboticUI : public UpgradePanel {
   void FinishGuide();
 
   MsgSubscriptions subs_;
-  engine::UiEvent<>::Id upgradeListener_ = 0, uiListener_ = 0;
+  ButtonBindings buttons_;
   bool cleared_ = false;
 };
 

@@ -49,16 +49,14 @@ void TopDataWindow::InitMsg() {
   subs_.Add<&TopDataWindow::OnCurrencyChange>(SendType::StarChange, this);
   subs_.Add<&TopDataWindow::ShowTopClose>(SendType::ShowTopClose, this);
   subs_.Add<&TopDataWindow::ShowFlyCoin>(SendType::ShowFlyCoin, this);
-  if (btnAddMoney) moneyListener_ = btnAddMoney->onClick.AddListener([this] { OnMoneyClick(); });
-  if (btnAddDiamond) diamondListener_ = btnAddDiamond->onClick.AddListener([this] { OnDiamondClick(); });
-  if (btnClose) closeListener_ = btnClose->onClick.AddListener([this] { OnCloseClick(); });
+  buttons_.Add(btnAddMoney, [this] { OnMoneyClick(); });
+  buttons_.Add(btnAddDiamond, [this] { OnDiamondClick(); });
+  buttons_.Add(btnClose, [this] { OnCloseClick(); });
 }
 
 void TopDataWindow::ClearMsg() {
   subs_.Clear();
-  if (btnAddMoney) btnAddMoney->onClick.RemoveListener(moneyListener_);
-  if (btnAddDiamond) btnAddDiamond->onClick.RemoveListener(diamondListener_);
-  if (btnClose) btnClose->onClick.RemoveListener(closeListener_);
+  buttons_.Clear();
 }
 
 void TopDataWindow::RefreshCurrency() {

@@ -9,8 +9,8 @@
 #include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "engine/math/vector3.h"
-#include "engine/ui/ui_event.h"
 #include "ui/base_window_wrapper.h"
+#include "ui/button_bindings.h"
 
 namespace bw::engine {
 class Button;
@@ -55,7 +55,7 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
   void OnCurrencyChange(Payload) { RefreshCurrency(); }
 
   MsgSubscriptions subs_;
-  engine::UiEvent<>::Id moneyListener_ = 0, diamondListener_ = 0, closeListener_ = 0;
+  ButtonBindings buttons_;
 };
 
 }  // namespace bw

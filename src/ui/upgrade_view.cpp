@@ -16,21 +16,6 @@
 
 namespace bw {
 
-namespace {
-
-// Writes a cover's state only when it changes, so a refresh leaves the layout alone.
-void ShowIfChanged(engine::GameObject* go, bool shown) {
-  if (go && go->activeSelf() != shown) go->SetActive(shown);
-}
-void ShowIfChanged(engine::Component* control, bool shown) {
-  if (control) ShowIfChanged(&control->gameObject(), shown);
-}
-void ShowIfChanged(engine::Transform* node, bool shown) {
-  if (node) ShowIfChanged(&node->gameObject(), shown);
-}
-
-}  // namespace
-
 void UpgradeView::InitCtrl(engine::GameObject* cell) {
   ItemGO = cell;
   Trans = &cell->transform();
@@ -48,15 +33,12 @@ void UpgradeView::InitCtrl(engine::GameObject* cell) {
   imgLock = Util::GetChildControl<engine::Image>(cell, "unactive");
   btnFree = Util::GetChildControl<engine::Button>(cell, "BG/Btns/btnAds");
   txtFreeCount = Util::GetChildControl<engine::Text>(cell, "BG/Btns/btnAds/Text");
-  if (btnUpgrade) upgradeListener_ = btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
-  if (btnFree) freeListener_ = btnFree->onClick.AddListener([this] { OnFreeClick(); });
+  buttons_.Add(btnUpgrade, [this] { OnUpgradeClick(); });
+  buttons_.Add(btnFree, [this] { OnFreeClick(); });
   ShowControl(btnFree, false);
 }
 
-void UpgradeView::OnDestroy() {
-  if (btnUpgrade) btnUpgrade->onClick.RemoveListener(upgradeListener_);
-  if (btnFree) btnFree->onClick.RemoveListener(freeListener_);
-}
+void UpgradeView::OnDestroy() { buttons_.Clear(); }
 
 void UpgradeView::SetData(engine::GameObject* cell, UpgradeInfo* info) {
   if (!ItemGO) InitCtrl(cell);
@@ -81,17 +63,17 @@ void UpgradeView::Refresh() {
   canUpgrade = info.CanUpgrade();
   UiUtil::SetTextFormatArgs(txtLv, "LV {0}", lv);
   isMax = info.GetLvProgress() >= 1.0f;
-  ShowIfChanged(imgOver, isMax);
-  ShowIfChanged(btnUpgrade, !isMax);
+  ShowControl(imgOver, isMax);
+  ShowControl(btnUpgrade, !isMax);
   if (imgFill) imgFill->SetFillAmount(info.GetLvProgress());
   UiUtil::SetPlainText(txtFill, lv > 0 ? info.GetProfitStr(0) : std::string());
   UiUtil::SetPlainText(txtCost, ToolMgr::ACNum(info.GetCost(), false, 3));
-  ShowIfChanged(trBtnUnactive, !canUpgrade);
-  ShowIfChanged(imgLock, !info.IsUnLock());
+  ShowControl(trBtnUnactive, !canUpgrade);
+  ShowControl(imgLock, !info.IsUnLock());
   // Epic research is never given away: its ad button stays as set up, hidden.
   if (info.refUpgrade->UpgradeType != UpgradeType::Common) return;
   const int32_t free = info.CanFreeUpgradeCount();
-  ShowIfChanged(btnFree, free > 0);
+  ShowControl(btnFree, free > 0);
   if (free > 0)
     UiUtil::SetTextFormatArgs(txtFreeCount, "level+{0}", free);
   else

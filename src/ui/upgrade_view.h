@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/scene/component.h"
-#include "engine/ui/ui_event.h"
+#include "ui/button_bindings.h"
 
 namespace bw::engine {
 class Button;
@@ -54,7 +54,7 @@ class UpgradeView : public engine::Component {
  private:
   void InitCtrl(engine::GameObject* cell);
 
-  engine::UiEvent<>::Id upgradeListener_ = 0, freeListener_ = 0;
+  ButtonBindings buttons_;
 };
 
 }  // namespace bw
