@@ -11,6 +11,7 @@
 #include "engine/text/number_text.h"
 #include "features/guide_mgr.h"
 #include "scene/factory_view_mgr.h"
+#include "scene/game_sounds.h"
 
 namespace bw::actions {
 
@@ -44,6 +45,7 @@ ActionResult UpgradeArm(int32_t factoryID) {
   FactoryViewMgr::Instance().ArmLevelUp(factoryID);
   FinishGuideStep(kArmStep);
   double paid = before - currency.Gold();
+  GameSounds::Play(GameSounds::LevelUp);
   return Done(paid, "paid=" + ToText(paid) + " level=" + ToText(arm.Level()));
 }
 

@@ -14,6 +14,7 @@ void RegisterAllCommands(Console& console) {
   RegisterResearchCommands(console);
   RegisterCameraCommands(console);
   RegisterShippingCommands(console);
+  RegisterSoundCommands(console);
   RegisterAdCommands(console);
   RegisterCEOCommands(console);
   RegisterShopCommands(console);

@@ -37,5 +37,7 @@ void RegisterCEOCommands(Console& console);
 void RegisterShopCommands(Console& console);
 // the shipping line's keys of the state line (worker, trucks, boxes)
 void RegisterShippingCommands(Console& console);
+// the sounds' key of the state line (sounds: the music and the latest sounds played)
+void RegisterSoundCommands(Console& console);
 
 }  // namespace bw::app

@@ -23,6 +23,7 @@
 #include "scene/color_mgr.h"
 #include "scene/factory_view_mgr.h"
 #include "scene/fx_mgr.h"
+#include "scene/game_sounds.h"
 #include "scene/worker_mgr.h"
 
 namespace bw::app {
@@ -72,6 +73,7 @@ constexpr StartUpStep kView[] = {
     {"CameraViewMgr", [] { CameraViewMgr::Instance().Init(); }},
     {"FactoryViewMgr", [] { FactoryViewMgr::Instance().Init(); }},
     {"WorkerMgr", [] { WorkerMgr::Instance().Init(); }},
+    {"GameSounds", [] { GameSounds::Instance().Init(); }},
 };
 
 constexpr StartUpStep kViewFrame[] = {

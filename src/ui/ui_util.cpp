@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "refdata/ref_language.h"
+#include "scene/game_sounds.h"
 #include "ui/lang_proxy.h"
 #include "ui/zub_msg_tip_window.h"
 
@@ -80,6 +81,7 @@ void UiUtil::RemoveListener(engine::EventTrigger* trigger, engine::EventTriggerT
 
 void UiUtil::ShowRefusal(const actions::ActionResult& result) {
   if (result.status != actions::ActionStatus::Refused || result.text.empty()) return;
+  GameSounds::Play(GameSounds::Error);
   if (ZubMsgTipWindow* tip = ZubMsgTipWindow::Instance()) tip->ShowTip(result.text);
 }
 

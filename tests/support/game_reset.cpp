@@ -24,6 +24,7 @@
 #include "scene/camera_view_mgr.h"
 #include "scene/factory_view_mgr.h"
 #include "scene/fx_mgr.h"
+#include "scene/game_sounds.h"
 #include "scene/scene_hooks.h"
 #include "scene/worker_mgr.h"
 #include "services/services_hooks.h"
@@ -40,6 +41,7 @@ void ResetGame() {
   FactoryViewMgr::Instance().Clear();
   CameraViewMgr::Instance().Clear();
   FxMgr::Instance().Clear();
+  GameSounds::Instance().Clear();
   ObjectPool::Instance().Clear();
   ToastLog::Clear();
   // Scene components point into the model, so they go before it does.
