@@ -8,8 +8,8 @@ namespace {
 
 double FromDb(double db) { return std::pow(10.0, db / 20.0); }
 
-// Effects peak at -6 dBFS, the frequent click and the harsh buzz lower, so
-// that several at once over the music stay below full scale.
+// Effects peak at -6 dBFS, the frequent click, the horn and the harsh buzz
+// lower, so that several at once over the music stay below full scale.
 constexpr double kEffectPeakDb = -6.0;
 
 const std::vector<Partial> kSoft = {{1.0, 1.0}, {2.0, 0.25}, {3.0, 0.08}};
@@ -84,7 +84,7 @@ Samples Box() {
 // A friendly two-note truck horn, honked twice.
 Samples Horn() {
   Samples s;
-  const Pluck held{0.02, 2.0, 0.0};
+  const Pluck held{0.02, 2.0, 0.0, 0.05};
   for (double start : {0.0, 0.26}) {
     const double length = start == 0.0 ? 0.18 : 0.34;
     AddTone(s, start, length, NoteHz(64), 0.5, held, Sawish(6, false));
@@ -106,7 +106,8 @@ Samples Reward() {
 // Two short low buzzes: refused.
 Samples Error() {
   Samples s;
-  for (double start : {0.0, 0.16}) AddTone(s, start, 0.13, 140.0, 1.0, {0.005, 0.5, 0.0}, Sawish(9, true));
+  for (double start : {0.0, 0.16})
+    AddTone(s, start, 0.13, 140.0, 1.0, {0.005, 0.5, 0.0, 0.03}, Sawish(9, true));
   LowPass(s, 1800.0);
   return s;
 }
@@ -127,7 +128,7 @@ std::vector<Effect> Effects() {
       {"box", &Box, kEffectPeakDb},
       {"horn", &Horn, -8.0},
       {"reward", &Reward, kEffectPeakDb},
-      {"error", &Error, -9.0},
+      {"error", &Error, -12.0},
   };
   std::vector<Effect> effects;
   for (const Spec& spec : specs) {

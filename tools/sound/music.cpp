@@ -46,10 +46,16 @@ void Pan(Stereo& out, const Samples& s, double pan) {
   }
 }
 
-// What rings on past the loop's end is added back at its start.
-void WrapTail(Samples& s, std::size_t length) {
-  for (std::size_t i = length; i < s.size(); ++i) s[i % length] += s[i];
-  s.resize(length);
+// The loop breathes out over its last beat and a half to silence, where it
+// starts again: a lossy coder blurs the first and last block of a stream, and
+// at silence that blur cannot be heard as a click at the loop's seam.
+void BreatheOut(Samples& s, std::size_t length) {
+  s.resize(length, 0.0f);
+  const std::size_t fade = Frames(1.5 * kBeat);
+  for (std::size_t i = 0; i < fade; ++i) {
+    const double x = static_cast<double>(i) / static_cast<double>(fade);
+    s[length - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(3.141592653589793 * x));
+  }
 }
 
 }  // namespace
@@ -81,10 +87,7 @@ Stereo MusicLoop(double peak) {
     }
   }
   const std::size_t length = Frames(kBars * kBar);
-  for (Samples* s : {&padLeft, &padRight, &bass, &boxLeft, &boxRight}) {
-    s->resize(std::max(s->size(), length), 0.0f);
-    WrapTail(*s, length);
-  }
+  for (Samples* s : {&padLeft, &padRight, &bass, &boxLeft, &boxRight}) BreatheOut(*s, length);
   Pan(out, padLeft, -0.6);
   Pan(out, padRight, 0.6);
   Pan(out, bass, 0.0);

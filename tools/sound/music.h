@@ -1,5 +1,6 @@
 // The calm music loop: soft pads, a round bass and a music-box arpeggio over
-// sixteen bars, stereo. Its end runs seamlessly into its start.
+// sixteen bars, stereo. It fades to silence at its end and rises from
+// silence at its start, so the seam of the loop is never heard.
 #pragma once
 
 #include "synth.h"

@@ -8,13 +8,11 @@ namespace sound {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-// Every tone ends with this fade, so a cut envelope never clicks.
-constexpr double kTailFade = 0.004;
 
 double Envelope(double t, double seconds, Pluck env) {
   double e = t < env.attack ? t / env.attack : std::exp(-(t - env.attack) / env.decay);
   double left = seconds - t;
-  if (left < kTailFade) e *= std::max(0.0, left / kTailFade);
+  if (left < env.release) e *= std::max(0.0, left / env.release);
   return e;
 }
 

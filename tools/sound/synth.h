@@ -18,17 +18,19 @@ double NoteHz(double midi);
 
 std::size_t Frames(double seconds);
 
-// Attack, then exponential decay with the given time constant (seconds);
-// `damping` makes higher partials die faster, as in a struck or plucked body.
+// Attack, then exponential decay with the given time constant (seconds), and
+// a fade over `release` at the end; `damping` makes higher partials die
+// faster, as in a struck or plucked body.
 struct Pluck {
   double attack = 0.005;
   double decay = 0.2;
   double damping = 2.0;
+  double release = 0.004;
 };
 
 // A tone of sine partials (multiples of the fundamental, with their weights)
 // added into `out` from `start` seconds on, lasting `seconds`, with a pluck
-// envelope and a short fade at its end so nothing clicks.
+// envelope.
 struct Partial {
   double ratio;
   double weight;
