@@ -13,7 +13,9 @@ void Put(std::vector<uint8_t>& b, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-void PutTag(std::vector<uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& b, const char* tag) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(tag[i]));
+}
 
 void PutPage(std::vector<uint8_t>& out, const ogg_page& page) {
   out.insert(out.end(), page.header, page.header + page.header_len);
@@ -25,6 +27,7 @@ void PutPage(std::vector<uint8_t>& out, const ogg_page& page) {
 std::vector<uint8_t> WavBytes(const Samples& mono) {
   const auto dataBytes = static_cast<uint32_t>(mono.size() * 2);
   std::vector<uint8_t> b;
+  b.reserve(44 + dataBytes);
   PutTag(b, "RIFF");
   Put(b, 36 + dataBytes, 4);
   PutTag(b, "WAVE");
