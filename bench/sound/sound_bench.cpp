@@ -59,7 +59,8 @@ std::shared_ptr<const AudioClip> DecodedWhole(const std::shared_ptr<const AudioC
     }
   }
   auto put = [&wav](std::size_t at, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) wav[at + static_cast<std::size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+    for (int i = 0; i < bytes; ++i)
+      wav[at + static_cast<std::size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
   };
   const auto data = static_cast<uint32_t>(wav.size() - 44);
   const char* tags[] = {"RIFF", "WAVE", "fmt ", "data"};

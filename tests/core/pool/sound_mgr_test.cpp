@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/recording_audio_backend.h"
@@ -81,17 +83,33 @@ TEST_F(SoundMgrTest, CooldownRunsInRealTimeWhileGameTimeStands) {
   EXPECT_EQ(OneShots("click"), 2);
 }
 
-TEST_F(SoundMgrTest, AMissingSoundIsLoggedOnceAndStaysSilent) {
-  Debug::ClearEntries();
-  for (int i = 0; i < 3; ++i) {
-    SoundMgr::Instance().PlaySound("nope");
-    Advance(0.2f);
+TEST_F(SoundMgrTest, AMissingOrUnreadableSoundIsLoggedOnceAndStaysSilent) {
+  struct Case {
+    const char* name;
+    const char* file;  // null: no file
+    std::vector<const char*> errors;
+  };
+  const Case cases[] = {
+      {"nope", nullptr, {"Failed Load_Music from Sound/nope"}},
+      {"broken",
+       "RIFF....JUNK",
+       {"AudioClip broken: RIFF file is not a WAVE", "Failed Load_Music from Sound/broken"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.file) root.Write(std::string("Sound/") + c.name + ".wav", c.file);
+    Debug::ClearEntries();
+    for (int i = 0; i < 3; ++i) {
+      SoundMgr::Instance().PlaySound(c.name);
+      Advance(0.2f);
+    }
+    const auto entries = Debug::Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const engine::LogEntry& e) { return e.level == engine::LogLevel::Error; }),
+              static_cast<std::ptrdiff_t>(c.errors.size()))
+        << "logged at the first play only";
+    for (const char* error : c.errors) test::ExpectError(error);
   }
-  test::ExpectError("Failed Load_Music from Sound/nope");
-  const auto entries = Debug::Entries();
-  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
-                          [](const engine::LogEntry& e) { return e.level == engine::LogLevel::Error; }),
-            1);
   EXPECT_TRUE(audio->played().empty());
   EXPECT_TRUE(SoundMgr::Instance().RecentSounds().empty());
 }
