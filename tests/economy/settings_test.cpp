@@ -1,8 +1,6 @@
 // The saved switches: on for a fresh save, kept as 1 or 0 under their keys,
 // damaged values read as on with a warning, and the music and the sound
 // effects silenced and brought back through SoundMgr as they change.
-#include "features/settings_mgr.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +11,7 @@
 #include "engine/log/debug.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/resources/temp_resource_root.h"
+#include "features/settings_mgr.h"
 #include "support/game_test.h"
 
 namespace bw::test {
