@@ -16,20 +16,20 @@ namespace bw {
 
 namespace {
 
-bool AnnouncementWaits() {
-  return !NewFloorQueue::Instance().Pending().empty() ||
-         WindowMgr::Instance().IsOpen(WindowMgr::ClassName<NewFloorWindow>());
+// An offer to show, and no new-floor announcement before it.
+bool OfferMayShow() {
+  return OfflineMgr::Instance().OfferReward() > 0.0 && NewFloorQueue::Instance().Pending().empty() &&
+         !WindowMgr::Instance().IsOpen(WindowMgr::ClassName<NewFloorWindow>());
 }
 
 }  // namespace
 
 void OfflineWindow::OpenWindow(int64_t) {
-  if (OfflineMgr::Instance().OfferReward() <= 0.0 || AnnouncementWaits()) return;
-  Show();
+  if (OfferMayShow()) Show();
 }
 
 void OfflineWindow::ShowWaiting() {
-  if (OfflineMgr::Instance().OfferReward() <= 0.0 || AnnouncementWaits()) return;
+  if (!OfferMayShow()) return;
   if (OfflineWindow* window = Instance()) window->Show();
 }
 

@@ -53,6 +53,22 @@ class OfflineRestartTest : public testing::Test {
     sqlite3_close(db);
   }
 
+  // A value of the save as the next start reads it; "" when the key is not saved.
+  std::string Saved(const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    std::string value;
+    if (sqlite3_open_v2((dir / "data" / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(db, ("SELECT value FROM prefs WHERE key = '" + key + "'").c_str(), -1, &stmt,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+      value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+  }
+
   fs::path dir;
 };
 
@@ -87,6 +103,32 @@ TEST_F(OfflineRestartTest, TenMinutesAwayPayThreeHundredSecondsOfIncomeOnceEvenA
   Json again = State(Run("state offline cash\nquit\n"), 0);
   EXPECT_EQ(again["offline"]["offer"], 0.0) << "paid once is paid for good";
   EXPECT_EQ(again["cash"], after["cash"]);
+}
+
+// Killed while the window shows, after the game has committed the offer: the
+// next start shows the same offer, paid once.
+TEST_F(OfflineRestartTest, AGameKilledWithTheWindowOpenOffersTheSameAmountAgain) {
+  Json played =
+      State(Run("guide skip\nunlock 1\nnewfloor-ok\nadvance 20\nstate totalPerSecondIncome\nquit\n"), 4);
+  const double offer = played["totalPerSecondIncome"].get<double>() * 300;
+  TimePasses(600);
+
+  // Plays on with the window open until killed; the store commits every ten seconds of play.
+  bw::test::ShellRun killed =
+      bw::test::RunConsoleGame("timeout -s KILL 4 " + std::string(BW_EXECUTABLE), dir, dir / "data",
+                               "state offline cash\nframes 100000000\n");
+  EXPECT_NE(killed.exitCode, 0);
+  Json shown = State(bw::test::AnswerLines(killed.out), 0);
+  EXPECT_EQ(shown["offline"]["offer"], offer);
+  ASSERT_FALSE(Saved("OfflineReward").empty()) << "the killed run committed the offer";
+  EXPECT_EQ(std::stod(Saved("OfflineReward")), offer);
+
+  std::vector<std::string> paid =
+      Run("state offline cash\ntap Win_OfflineWindow/Root/BG/btnClose\nstate offline cash\nquit\n");
+  EXPECT_EQ(State(paid, 0)["offline"]["offer"], offer);
+  EXPECT_EQ(State(paid, 0)["cash"], shown["cash"]);
+  EXPECT_EQ(State(paid, 2)["cash"], std::nearbyint(shown["cash"].get<double>() + offer));
+  EXPECT_EQ(State(Run("state offline\nquit\n"), 0)["offline"]["offer"], 0.0);
 }
 
 TEST_F(OfflineRestartTest, TheSwitchesAndTheLanguageComeBackAsTheyWereLeft) {
