@@ -20,7 +20,8 @@ using Json = nlohmann::ordered_json;
 Json OfflineWindowState() {
   if (!WindowMgr::Instance().IsOpen(WindowMgr::ClassName<OfflineWindow>())) return nullptr;
   const OfflineWindow& w = *OfflineWindow::Instance();
-  return {{"count", TextOf(w.txtCount)},
+  return {{"reward", w.reward},
+          {"count", TextOf(w.txtCount)},
           {"cost", TextOf(w.txtCost)},
           {"buttons",
            {{"close", PathOf(w.btnClose)}, {"ad", PathOf(w.btnAD)}, {"diamond", PathOf(w.btnDiamond)}}}};

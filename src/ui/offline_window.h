@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "actions/offline_actions.h"
 #include "engine/math/vector3.h"
 #include "ui/base_window_wrapper.h"
 #include "ui/button_bindings.h"
@@ -24,7 +25,7 @@ class OfflineWindow : public BaseWindowWrapper<OfflineWindow> {
   engine::Button* btnAD = nullptr;
   engine::Button* btnDiamond = nullptr;
   engine::Text* txtCost = nullptr;
-  int32_t diamondCost = 50;
+  int32_t diamondCost = actions::kOfflineDiamondCost;
   double reward = 0.0;  // the offer shown
 
   // The offline earnings' hook after a resume: shows the saved offer, once no

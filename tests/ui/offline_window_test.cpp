@@ -64,6 +64,7 @@ TEST_F(OfflineWindowTest, TenMinutesAwayOfferThreeHundredSecondsOfIncomeAnd299No
   EXPECT_EQ(OfflineMgr::Instance().OfferReward(), offer);
   nlohmann::json shown = State()["offline"];
   EXPECT_EQ(shown["offer"], offer);
+  EXPECT_EQ(shown["window"]["reward"], offer);
   EXPECT_EQ(shown["window"]["count"], ToolMgr::ACNum(offer, false, 3));
   EXPECT_EQ(shown["window"]["cost"], "50");
 }
