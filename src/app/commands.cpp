@@ -18,6 +18,8 @@ void RegisterAllCommands(Console& console) {
   RegisterAdCommands(console);
   RegisterCEOCommands(console);
   RegisterShopCommands(console);
+  RegisterSettingsCommands(console);
+  RegisterOfflineCommands(console);
 }
 
 }  // namespace bw::app
