@@ -134,16 +134,18 @@ TEST_F(OfflineRestartTest, AGameKilledWithTheWindowOpenOffersTheSameAmountAgain)
 TEST_F(OfflineRestartTest, TheSwitchesAndTheLanguageComeBackAsTheyWereLeft) {
   Run(std::string("guide skip\n") + kSettings + "tap " + kPanel + "Music/btnSwitch\ntap " + kPanel +
       "Vibration/btnSwitch\ntap " + kPanel + "Language/langs/lang15\nquit\n");
-  Json back = State(Run("state settings\nget OpenMusic\nquit\n"), 0);
+  Json back = State(Run("state settings sounds\nget OpenMusic\nquit\n"), 0);
   EXPECT_EQ(back["settings"]["music"], false);
+  EXPECT_EQ(back["sounds"]["musicPlaying"], false) << "the music stays stopped from the start";
   EXPECT_EQ(back["settings"]["vibration"], false);
   EXPECT_EQ(back["settings"]["sound"], true);
   EXPECT_EQ(back["settings"]["language"], 15);
 
   Run(std::string(kSettings) + "tap " + kPanel + "Music/btnSwitch\ntap " + kPanel +
       "Language/langs/lang10\nquit\n");
-  Json on = State(Run("state settings\nquit\n"), 0);
+  Json on = State(Run("state settings sounds\nquit\n"), 0);
   EXPECT_EQ(on["settings"]["music"], true);
+  EXPECT_EQ(on["sounds"]["musicPlaying"], true);
   EXPECT_EQ(on["settings"]["language"], 10);
 }
 
