@@ -101,8 +101,10 @@ void Set(Console& c, Console::Args args) {
 }
 
 void Flush(Console& c, Console::Args) {
-  LocalSave::SaveAll();
-  c.Ok();
+  if (LocalSave::SaveAll())
+    c.Ok();
+  else
+    c.Error("the save was not written");
 }
 
 void Log(Console& c, Console::Args) {

@@ -55,7 +55,7 @@ TEST(KillTest, KilledWriterLeavesItsLastCommit) {
 
   auto store = SqlitePrefStore::Open(dir.Path());
   ASSERT_TRUE(store->IsDurable());
-  EXPECT_FALSE(store->TakeResetNotice());
+  EXPECT_EQ(store->TakeNotice(), PrefStore::Notice::None);
   int32_t step = store->GetInt("Step", -1);
   EXPECT_GE(step, committed);
   // Commits happen every fourth step; a later step would mean a torn commit.
