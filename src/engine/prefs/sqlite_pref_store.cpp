@@ -1,88 +1,25 @@
 #include "engine/prefs/sqlite_pref_store.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <utility>
 
 #include "engine/log/debug.h"
 #include "engine/prefs/pref_checksum.h"
-#include "engine/time/date_time.h"
+#include "engine/prefs/store_files.h"
 
 namespace bw::engine {
 
 namespace fs = std::filesystem;
+using namespace store_files;
 
 namespace {
 
 // Stored beside each value, so its kind never depends on SQLite's type rules.
 enum class Kind : int { Int = 0, Float = 1, Text = 2 };
-
-// Journals that SQLite would pair with a database file of the same name.
-constexpr const char* Companions[] = {"-wal", "-shm", "-journal"};
-
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(path, ec));
-}
-
-// Renames path and its journals to one free "<path>.damaged-<stamp>" name
-// set. Returns the new name of the database file, or "" when any existing
-// file could not be moved (then nothing may reuse the old name).
-std::string MoveAside(const std::string& path) {
-  std::string base = path + ".damaged-" + DateTime::LocalNow().ToStampText();
-  std::string target = base;
-  for (int n = 2;; ++n) {
-    bool taken = Exists(target);
-    for (const char* suffix : Companions) taken = taken || Exists(target + suffix);
-    if (!taken) break;
-    target = base + "-" + std::to_string(n);
-  }
-  for (const char* suffix : Companions) {
-    std::error_code ec;
-    if (Exists(path + suffix)) fs::rename(path + suffix, target + suffix, ec);
-    if (ec) {
-      Debug::LogError("prefs: cannot move " + path + suffix + " aside: " + ec.message());
-      return {};
-    }
-  }
-  std::error_code ec;
-  if (Exists(path)) fs::rename(path, target, ec);
-  if (ec) {
-    Debug::LogError("prefs: cannot move " + path + " aside: " + ec.message());
-    return {};
-  }
-  return target;
-}
-
-// SQLite would try to read anything else as a database and may touch its journals.
-bool LooksLikeDatabase(const std::string& path) {
-  std::error_code ec;
-  fs::file_status status = fs::status(path, ec);
-  if (status.type() == fs::file_type::not_found) return true;
-  if (status.type() != fs::file_type::regular) return false;
-  if (fs::file_size(path, ec) == 0 && !ec) return true;
-  std::ifstream in(path, std::ios::binary);
-  char header[16] = {};
-  in.read(header, sizeof header);
-  return in && std::string_view(header, sizeof header) == std::string_view("SQLite format 3\0", 16);
-}
-
-// VACUUM INTO leaves its file unsynced; the copy must be on disk before it replaces the last one.
-bool SyncFile(const std::string& path, std::string& error) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  bool ok = fd >= 0 && fsync(fd) == 0;
-  if (!ok) error = std::string("cannot sync: ") + std::strerror(errno);
-  if (fd >= 0) close(fd);
-  return ok;
-}
 
 bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
@@ -130,7 +67,7 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& dataDi
     for (const char* suffix : Companions) orphans = orphans || Exists(path + suffix);
     // A journal left without its database must not be replayed into the new file.
     if (orphans && MoveAside(path).empty()) {
-      Debug::LogError(std::string("prefs") + notSaved);
+      Debug::LogError("prefs: progress of this run will not be saved");
       store->notice_ = Notice::MemoryOnly;
       return store;
     }
@@ -165,7 +102,7 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& dataDi
   Debug::LogError("prefs: cannot read the store " + path + ": " + error);
   store->movedAsidePath_ = MoveAside(path);
   if (store->movedAsidePath_.empty()) {
-    Debug::LogError(std::string("prefs") + notSaved);
+    Debug::LogError("prefs: progress of this run will not be saved");
     return store;
   }
   if (store->RestoreBackup()) {
