@@ -6,6 +6,9 @@
 
 #include <sstream>
 
+#include "app/commands.h"
+#include "engine/prefs/memory_pref_store.h"
+
 namespace {
 
 class NoFrames : public bw::app::FrameDriver {
@@ -35,6 +38,31 @@ TEST(ConsoleTest, AnUnknownCommandEchoesAShortPlainExcerpt) {
     EXPECT_TRUE(console.Execute(line));
     EXPECT_EQ(out.str(), "error: unknown command \"" + shown + "\" (try help)\n");
   }
+}
+
+TEST(ConsoleTest, SaveCommandsEchoTheKeysAndValuesTheyRefuseShortAndPlain) {
+  bw::engine::PrefStore::Install(std::make_unique<bw::engine::MemoryPrefStore>());
+  const std::string longKey = std::string(100, 'k') + "\x1b";
+  const std::string longText = std::string(1'000'000, '9') + "x";
+  const std::pair<std::string, std::string> cases[] = {
+      {"get " + longKey, "error: no key \"" + std::string(80, 'k') + "...\"\n"},
+      {"set Lucky 7", "ok\n"},
+      {"set Lucky " + longText,
+       "error: \"Lucky\" holds an int; \"" + std::string(80, '9') + "...\" is none\n"},
+      {"set Ratio 0.5", "ok\n"},
+      {"set Ratio a\x07", "error: \"Ratio\" holds a float; \"a\\x07\" is none\n"},
+  };
+  std::ostringstream out;
+  NoFrames driver;
+  bw::app::Console console(out, driver);
+  bw::app::RegisterCoreCommands(console);
+  for (const auto& [line, answer] : cases) {
+    SCOPED_TRACE(line.substr(0, 20));
+    out.str("");
+    console.Execute(line);
+    EXPECT_EQ(out.str(), answer);
+  }
+  bw::engine::PrefStore::Install(std::make_unique<bw::engine::MemoryPrefStore>());
 }
 
 }  // namespace

@@ -231,8 +231,10 @@ void SqlitePrefStore::RefreshBackup() {
   if (backupCurrent_) return;
   const std::string backup = BackupPath();
   const std::string next = backup + ".new";
-  std::error_code ec;
-  fs::remove(next, ec);
+  // What a killed refresh left, its journal included, which SQLite would replay into the new copy.
+  std::error_code ignored;
+  fs::remove(next, ignored);
+  for (const char* suffix : Companions) fs::remove(next + suffix, ignored);
   sqlite3_stmt* into = nullptr;
   std::string error;
   bool ok = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &into, nullptr) == SQLITE_OK &&
@@ -241,11 +243,12 @@ void SqlitePrefStore::RefreshBackup() {
   if (!ok) error = sqlite3_errmsg(db_);
   sqlite3_finalize(into);
   ok = ok && IsSoundCopy(next, error) && SyncFile(next, error);
+  std::error_code ec;
   if (ok) fs::rename(next, backup, ec);
   backupCurrent_ = ok && !ec;
   if (backupCurrent_) return;
   Debug::LogWarning("prefs: cannot refresh the copy " + backup + ": " + (ec ? ec.message() : error));
-  fs::remove(next, ec);
+  fs::remove(next, ignored);
 }
 
 // Puts the last sound copy in place of the file moved aside and opens it.
