@@ -215,8 +215,9 @@ bool SqlitePrefStore::IsSoundCopy(const std::string& file, std::string& error, i
 }
 
 // A save opened to play on has its checksum (one from before checksums gets
-// it now) and a sound copy from the start.
+// it now) and a sound copy from the start; an empty one has nothing to keep yet.
 void SqlitePrefStore::KeepACopy() {
+  if (entries_.empty()) return;
   if (!hadChecksum_) WriteDirty();
   std::string error;
   int64_t copied = 0;
@@ -228,7 +229,8 @@ void SqlitePrefStore::KeepACopy() {
 // as a file of its own. A failure keeps the older copy.
 void SqlitePrefStore::RefreshBackup() {
   sinceBackup_ = 0.0;
-  if (backupCurrent_) return;
+  // Restoring an empty store would be no better than starting afresh.
+  if (backupCurrent_ || entries_.empty()) return;
   const std::string backup = BackupPath();
   const std::string next = backup + ".new";
   // What a killed refresh left, its journal included, which SQLite would replay into the new copy.

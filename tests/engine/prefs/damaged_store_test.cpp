@@ -150,9 +150,7 @@ TEST_F(DamagedStoreTest, RepeatedResetsNeverOverwriteAKeptFile) {
   EXPECT_EQ(dir.Read(fs::path(first).filename()), "first");
   EXPECT_EQ(dir.Read(fs::path(second).filename()), "second");
   bw::test::ExpectError("prefs: kept the unreadable store as " + first + " and started a fresh one");
-  // The fresh store the first reset started is the second one's sound copy.
-  bw::test::ExpectError("prefs: kept the unreadable store as " + second +
-                        " and restored its last sound copy");
+  bw::test::ExpectError("prefs: kept the unreadable store as " + second + " and started a fresh one");
   bw::test::ExpectError("prefs: cannot read the store " + dir.File(DbName) + ": not an SQLite database");
 }
 
