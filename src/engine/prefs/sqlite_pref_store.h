@@ -27,7 +27,7 @@ class SqlitePrefStore : public PrefStore {
   static constexpr const char* FileName = "prefs.sqlite";
   static constexpr const char* BackupFileName = "prefs-backup.sqlite";
   static constexpr double AutoCommitSeconds = 10.0;
-  // A restore from the copy loses at most this much play.
+  // The copy follows the file after this much play, so a restore loses minutes, not hours.
   static constexpr double BackupSeconds = 300.0;
 
   // Never fails: a damaged or unreadable file is moved aside and replaced; if

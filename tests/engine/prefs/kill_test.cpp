@@ -1,5 +1,6 @@
 // A process killed in the middle of writing must leave a store that opens
-// with exactly the state of its last finished commit.
+// with exactly the state of its last finished commit, and a copy that
+// restores one whole commit.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
