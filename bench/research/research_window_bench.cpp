@@ -85,7 +85,8 @@ void BM_ResearchWindow(benchmark::State& state) {
   state.counters["first_open_ms"] = firstOpenMs;
   bench::ReportFrames(state, frames, allocations);
   state.counters["still_allocs_per_frame"] = stillAllocations;
-  // Frames that allocated at all: those where a row scrolled into view, and the save's commits.
+  // Frames that allocated at all: a row scrolling into view should not be one
+  // (the cells reuse their buffers); the save's commits every 10 s are.
   state.counters["allocating_frames"] = static_cast<double>(allocating);
 }
 // One boot per process: the first opening happens once.
