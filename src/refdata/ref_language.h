@@ -38,6 +38,8 @@ class RefLanguage : public RefRow<RefLanguage, std::string> {
   // The same text without a copy: a view into the table (or of `_key` itself),
   // valid until the tables are loaded again.
   static std::string_view GetValueView(std::string_view _key);
+  // English, and each language with at least one translated text.
+  static bool HasTranslations(int32_t language);
   // GetValue(_key) used as a format for the arguments.
   template <typename... Args>
   static std::string GetValueParam(std::string_view _key, const Args&... _obj) {
