@@ -26,6 +26,7 @@
 #include "scene/factory_view_mgr.h"
 #include "scene/fx_mgr.h"
 #include "scene/worker_mgr.h"
+#include "ui/save_notice.h"
 
 namespace bw::app {
 
@@ -88,9 +89,14 @@ constexpr StartUpStep kAfterFrame[] = {
 };
 
 // The offline earnings measure the time between going to the background and
-// coming back (and, at start-up, since the last run ended).
+// coming back (and, at start-up, since the last run ended). What start-up
+// found wrong with the save is told once, when the main screen first shows.
 constexpr PauseStep kPause[] = {
     {"OfflineMgr", [](bool pause) { OfflineMgr::Instance().OnPause(pause); }},
+    {"SaveNotice",
+     [](bool pause) {
+       if (!pause) ShowSaveNotice();
+     }},
 };
 
 }  // namespace

@@ -42,7 +42,8 @@ class OfflineRestartTest : public testing::Test {
     return Json::parse(answers[i]);
   }
 
-  // As if `seconds` of real time passed since the last run ended: its stamp moves back.
+  // As if `seconds` of real time passed since the last run ended: its stamp moves back. The
+  // save's checksum goes with it, as the game would otherwise take the edit for damage.
   void TimePasses(int seconds) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((dir / "data" / "prefs.sqlite").c_str(), &db), SQLITE_OK);
@@ -50,6 +51,7 @@ class OfflineRestartTest : public testing::Test {
                             std::to_string(seconds) + " AS TEXT) WHERE key = 'OfflineDate'";
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(sqlite3_changes(db), 1);
+    EXPECT_EQ(sqlite3_exec(db, "DELETE FROM prefs_meta", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
   }
 
