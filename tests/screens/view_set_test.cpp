@@ -49,7 +49,7 @@ TEST(ViewSetTest, BadLinesAreReportedByNumberAndTheRestStands) {
       {"@end\n", "line 1: @end without @block", 0},
       {"@block b\n[a 10x10]\n@end\n", "line 2: view inside a block", 0},
       {"@block b\nframes 1\n", "line 2: a block is not closed with @end", 0},
-      {"@block b\n@end\n@block b\n@end\n", "line 3: block b defined twice", 0},
+      {"@block b\n@end\n@block b\n", "line 3: block b defined twice", 0},
       {"[a 10x10]\n@shot\n", "line 2: unknown directive @shot", 1},
       {"[a 10x10]\n@repeat 0 frames 1\n", "line 2: @repeat takes a count from 1 to 1000 and a command", 1},
       {"@repeat 2 frames 1\n", "line 1: @repeat outside a view", 0},
