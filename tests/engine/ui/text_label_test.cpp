@@ -78,12 +78,14 @@ TEST_F(TextLabelTest, AnOutlineRimsTheGlyphsBeneathTheTextAndFadesWithIt) {
   TextLabel* label = Instantiate(*t)->GetComponent<TextLabel>();
   UiDrawList list;
   list.Build();
-  // Nine rims of the one glyph (eight around it and the drop shadow), then the sprite and the glyph.
+  // The sprite, nine rims of the one glyph (eight around it and the drop shadow), then the glyph:
+  // the rims and the glyph share one texture run.
   ASSERT_EQ(list.quads().size(), 11u);
+  EXPECT_EQ(list.quads()[0].texture.sprite, label->sprites()[0].get());
   const UiQuad& glyph = list.quads().back();
   EXPECT_EQ(glyph.color, Color(1, 0.9f, 0.3f, 0.5f));
   float farthest = 0;
-  for (size_t i = 0; i < 9; ++i) {
+  for (size_t i = 1; i < 10; ++i) {
     const UiQuad& rim = list.quads()[i];
     EXPECT_EQ(rim.texture.atlas, &label->font()->atlas()) << "the rims draw no sprite";
     EXPECT_NEAR(rim.color.a, 0.5f, 1e-5f) << "the rim fades with the text";
