@@ -97,7 +97,9 @@ int main(int argc, char** argv) {
         !shots[i].picture.empty() && bw::platform::ReadPng(shots[i].picture.string(), pictures[i], error);
     bool flagged = !shots[i].errors.empty() || !shots[i].exited;
     complete = complete && read && !flagged;
-    tiles.push_back({read ? &pictures[i] : nullptr, set.views[i].name, flagged});
+    std::string caption = set.views[i].name;
+    if (shots[i].drawCalls >= 0) caption += "  " + std::to_string(shots[i].drawCalls) + " draws";
+    tiles.push_back({read ? &pictures[i] : nullptr, caption, flagged});
   }
   bw::platform::RgbaImage sheet = screens::ComposeSheet(tiles, layout, *font);
   std::string error;

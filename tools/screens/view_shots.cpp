@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -73,6 +74,20 @@ void Collect(const std::filesystem::path& file, const std::string& mark, std::ve
     if (line.find(mark) != std::string::npos) out.push_back(line);
 }
 
+// The draw calls the answer to the view's screenshot reports: "ok FILE drawCalls=N ...".
+int DrawCalls(const std::filesystem::path& out, const std::string& picture) {
+  std::ifstream in(out);
+  const std::string answer = "ok " + picture + " drawCalls=";
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with(answer)) continue;
+    int calls = -1;
+    const char* from = line.data() + answer.size();
+    std::from_chars(from, line.data() + line.size(), calls);
+    return calls;
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::vector<Shot> TakeShots(const std::vector<View>& views, const std::string& game,
@@ -91,6 +106,7 @@ std::vector<Shot> TakeShots(const std::vector<View>& views, const std::string& g
     shot.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (std::filesystem::exists(dir / "picture.png")) shot.picture = dir / "picture.png";
     Collect(dir / "stdout.txt", "error:", shot.errors);
+    shot.drawCalls = DrawCalls(dir / "stdout.txt", (dir / "picture.png").string());
     Collect(dir / "stderr.txt", "[error]", shot.errors);
     std::cout << (shot.picture.empty() ? "no picture: " : "") << views[i].name;
     if (!shot.errors.empty())

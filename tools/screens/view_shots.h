@@ -13,6 +13,7 @@ namespace screens {
 struct Shot {
   std::filesystem::path picture;    // missing when the game wrote none
   std::vector<std::string> errors;  // the console's "error:" answers and the log's error lines
+  int drawCalls = -1;               // of the pictured frame, as the screenshot's answer tells; -1 unknown
   bool exited = false;              // the game quit on its own with status 0
 };
 
