@@ -80,9 +80,9 @@ Json Showpiece(Trade trade, Vec at, double yaw, const std::string& accent) {
         Add(p, Shape("Block", "box", {-1.2 + 0.1 * i, 0.5 + 1.0 * i, 0}, {1.0, 1.0, 1.0}, kToyColors[i],
                      {0, 20.0 * i, 0}));
       Add(p, Shape("PitRim", "cylinder", {1.4, 0.3, 0}, {2.4, 0.6, 2.4}, accent));
-      for (int i = 0; i < 7; ++i)
-        Add(p, Shape("Ball", "sphere", {1.4 + 0.6 * std::cos(i * 0.9), 0.65, 0.6 * std::sin(i * 0.9)},
-                     {0.5, 0.5, 0.5}, kToyColors[i % 5]));
+      for (int i = 0; i < 4; ++i)
+        Add(p, Shape("Ball", "sphere", {1.4 + 0.55 * std::cos(i * 1.6), 0.65, 0.55 * std::sin(i * 1.6)},
+                     {0.6, 0.6, 0.6}, kToyColors[i]));
       break;
     case Trade::Bakery:  // a brick oven with its fire and chimney
       Add(p, Shape("Oven", "box", {0, 0.9, 0}, {2.6, 1.8, 2.0}, "#B5533C"));
@@ -130,8 +130,8 @@ Json Goods(Trade trade, Vec at, double yaw, const std::string& accent) {
       break;
     case Trade::Bakery:
       for (int i = 0; i < 5; ++i)
-        Add(g, Shape("Sack", "sphere", {0.75 * (i % 3) - 0.75, 0.4 + 0.55 * (i / 3), 0}, {0.8, 0.75, 0.6},
-                     i % 2 ? "#F6E7CB" : "#EADBC0"));
+        Add(g, Shape("Sack", "box", {0.75 * (i % 3) - 0.75, 0.35 + 0.6 * (i / 3), 0}, {0.7, 0.6, 0.55},
+                     i % 2 ? "#F6E7CB" : "#EADBC0", {0, 12.0 * i, 0}));
       break;
     case Trade::Electronics:
       for (int i = 0; i < 2; ++i) {
@@ -160,15 +160,16 @@ Json Goods(Trade trade, Vec at, double yaw, const std::string& accent) {
 
 // What a rack's shelf holds, in the trade's shapes.
 void ShelfGoods(Json& rack, Trade trade, double y, int shelf, const std::string& accent) {
-  for (int i = 0; i < 4; ++i) {
-    double x = -1.4 + 0.95 * i;
+  for (int i = 0; i < 3; ++i) {
+    double x = -1.25 + 1.25 * i;
     const char* bright = kToyColors[(i + shelf) % 5];
     switch (trade) {
       case Trade::Toys:
-        Add(rack, Shape("Toy", i % 2 ? "sphere" : "box", {x, y + 0.3, 0}, {0.55, 0.55, 0.55}, bright));
+        Add(rack, Shape("Toy", "box", {x, y + 0.3, 0}, {0.55, 0.55, 0.55}, bright, {0, 25.0 * i, 0}));
         break;
       case Trade::Bakery:
-        Add(rack, Shape("Loaf", "sphere", {x, y + 0.2, 0}, {0.8, 0.4, 0.5}, i % 2 ? "#D9A066" : "#C08040"));
+        Add(rack, Shape("Loaf", "cylinder", {x, y + 0.2, 0}, {0.4, 0.8, 0.45}, i % 2 ? "#D9A066" : "#C08040",
+                        {0, 0, 90}));
         break;
       case Trade::Electronics:
         Add(rack, Shape("Unit", "box", {x, y + 0.25, 0}, {0.8, 0.5, 0.9}, "#3B4C6B"));
@@ -287,9 +288,8 @@ void AddTradeProps(Json& hall, Trade trade, const std::string& accent) {
   auto goods = [&](Json& rack, double y, int shelf) { ShelfGoods(rack, trade, y, shelf, accent); };
   const char* frame = trade == Trade::Motors || trade == Trade::Electronics ? kIron : "#E4572E";
   // Racks along the far walls, leaving room behind the first floors and the truck's way out.
-  for (double x : {-40.0, -35.5, -16.0, -11.5, 15.5, 20.0})
-    Add(hall, Rack({x, 0, kHall[2] + 1.0}, 0, frame, goods));
-  for (double z : {16.0, 20.5, 46.0, 50.5}) Add(hall, Rack({kHall[0] + 1.0, 0, z}, 90, frame, goods));
+  for (double x : {-38.0, -14.0, 17.0}) Add(hall, Rack({x, 0, kHall[2] + 1.0}, 0, frame, goods));
+  for (double z : {18.0, 48.0}) Add(hall, Rack({kHall[0] + 1.0, 0, z}, 90, frame, goods));
   // The open floor in front of the first belt, the east side and the west corner.
   Add(hall, Showpiece(trade, {7, 0, 9}, -35, accent));
   Add(hall, Showpiece(trade, {-37, 0, 34}, 90, accent));

@@ -57,20 +57,17 @@ void AddMarkings(Json& hall) {
     Add(hall, Strip("LaneDash", {kTruckGateX, 0, z}, {kTruckGateX, 0, z + 1.4}, 0.18, kLaneWhite));
 }
 
-// Windows along a far wall's inner face: frame, two panes and a sill each.
+// Windows along a far wall's inner face: frame, pane and sill each.
 void AddWindows(Json& hall, bool south, const std::string& glass, const std::string& frame) {
   double from = south ? kHall[0] + 5 : kHall[2] + 5, to = south ? kHall[1] - 4 : kHall[3] - 5;
   for (double t = from; t + 3.5 <= to; t += 7.5) {
     if (!south && std::fabs(t + 1.75 - kExitGateZ) < 6) continue;  // not over the exit gate
     double c = t + 1.75;
     Vec at = south ? Vec{c, 3.2, kHall[2] + 0.27} : Vec{kHall[0] + 0.27, 3.2, c};
-    Vec along = south ? Vec{1, 0, 0} : Vec{0, 0, 1};
     Vec size = south ? Vec{3.6, 2.0, 0.06} : Vec{0.06, 2.0, 3.6};
     Add(hall, Shape("WindowFrame", "box", at, size, frame));
-    for (double k : {-0.9, 0.9}) {
-      Vec pane = at + along * k + (south ? Vec{0, 0, 0.04} : Vec{0.04, 0, 0});
-      Add(hall, Shape("Pane", "box", pane, south ? Vec{1.6, 1.7, 0.04} : Vec{0.04, 1.7, 1.6}, glass));
-    }
+    Vec pane = at + (south ? Vec{0, 0, 0.04} : Vec{0.04, 0, 0});
+    Add(hall, Shape("Pane", "box", pane, south ? Vec{3.3, 1.7, 0.04} : Vec{0.04, 1.7, 3.3}, glass));
     Vec sill = at + Vec{0, -1.1, 0} + (south ? Vec{0, 0, 0.12} : Vec{0.12, 0, 0});
     Add(hall, Shape("Sill", "box", sill, south ? Vec{3.9, 0.14, 0.3} : Vec{0.3, 0.14, 3.9}, frame));
   }
