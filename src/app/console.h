@@ -30,6 +30,8 @@ class FrameDriver {
   // false when the file cannot be written.
   virtual bool Draws() const { return false; }
   virtual bool SaveScreenshot(const std::string& /*file*/) { return false; }
+  // What the last frame drawn cost the renderer ("drawCalls=N merged=N ..."); empty when nothing draws.
+  virtual std::string RenderSummary() const { return {}; }
 };
 
 class Console {

@@ -15,8 +15,10 @@
 #include "app/action_answer.h"
 #include "app/commands.h"
 #include "app/economy_state.h"
+#include "app/node_path.h"
 #include "core/send.h"
 #include "economy/currency_mgr.h"
+#include "engine/scene/game_object.h"
 #include "engine/text/number_text.h"
 #include "features/guide_mgr.h"
 
@@ -69,7 +71,9 @@ void Ceo(Console& c, Console::Args args) { WithId(c, args, "ceo INDEX", actions:
 
 void Collect(Console& c, Console::Args args) {
   if (!args.empty()) return c.Error("usage: collect");
-  Answer(c, actions::CollectCoin());
+  // The coins shower from where the collect button shows, as they do when it is pressed.
+  engine::GameObject* button = FindNode("Win_MainWindow/Root/BG/btnCollect");
+  Answer(c, actions::CollectCoin(button ? button->transform().position() : engine::Vector3::zero()));
 }
 
 void Factory(Console& c, Console::Args args) {

@@ -13,6 +13,7 @@
 #include "app/install_hooks.h"
 #include "engine/camera/screen.h"
 #include "engine/scene/application.h"
+#include "engine/text/number_text.h"
 #include "platform/sdl/gl_window.h"
 #include "platform/sdl/message_box.h"
 #include "platform/sdl/window_runner.h"
@@ -34,6 +35,12 @@ class WindowDriver : public FrameDriver {
   int64_t frames() const override { return runner_.frames(); }
   bool Draws() const override { return true; }
   bool SaveScreenshot(const std::string& file) override { return runner_.SaveScreenshot(file); }
+  std::string RenderSummary() const override {
+    const platform::RenderStats& s = runner_.renderStats();
+    return "drawCalls=" + engine::ToText(s.drawCalls) + " merged=" + engine::ToText(s.mergedBatches) +
+           " instanced=" + engine::ToText(s.instancedDraws) + " shadow=" + engine::ToText(s.shadowDraws) +
+           " ui=" + engine::ToText(s.uiDraws);
+  }
 
  private:
   platform::WindowRunner& runner_;

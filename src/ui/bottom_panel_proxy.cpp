@@ -106,7 +106,8 @@ void BottomPanelProxy::OnBtnNextClick() { actions::NextFactory(); }
 void BottomPanelProxy::OnBtnCollectClick() {
   const FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
   const bool hadCoins = factory && factory->Coin() > 0.0;
-  if (actions::CollectCoin().IsOk() && hadCoins && psCoin) psCoin->Play();
+  engine::Vector3 pile = btnCollect ? btnCollect->transform().position() : engine::Vector3::zero();
+  if (actions::CollectCoin(pile).IsOk() && hadCoins && psCoin) psCoin->Play();
 }
 
 }  // namespace bw

@@ -99,7 +99,8 @@ void Player::ConfirmNewFloors(double now) {
   }
 }
 
-void Player::Collect() { actions::CollectCoin(); }
+// No screen: the coins of the shower have nowhere to fly from.
+void Player::Collect() { actions::CollectCoin({}); }
 
 void Player::CompleteAchievements() {
   if (!achievementReady_) return;

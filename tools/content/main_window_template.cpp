@@ -66,7 +66,8 @@ Json Collect() {
   Json& amount = Add(button, Fill("txtGold"));
   amount["components"][0]["anchorMin"] = Pair({0.38, 0.38});
   amount["components"][0]["sizeDelta"] = Pair({-14, -8});
-  Label(amount, "0", 48, false);
+  // The pile is what the player comes back for: its amount is the largest text on the bar.
+  Label(amount, "0", 58, false);
   Json& caption = Add(button, Fill("txtCollect"));
   caption["components"][0]["anchorMin"] = Pair({0.38, 0.1});
   caption["components"][0]["anchorMax"] = Pair({1, 0.44});
