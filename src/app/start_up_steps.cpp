@@ -15,8 +15,10 @@
 #include "engine/scene/time.h"
 #include "features/achievement_mgr.h"
 #include "features/guide_mgr.h"
+#include "features/mission_mgr.h"
 #include "features/saved_key_table.h"
 #include "features/shop_mgr.h"
+#include "features/task_mgr.h"
 #include "refdata/language_mgr.h"
 #include "refdata/ref_data_mgr.h"
 #include "scene/camera_view_mgr.h"
@@ -54,12 +56,14 @@ constexpr StartUpStep kLogic[] = {
     {"ColorMgr", [] { ColorMgr::Instance().Init(); }},
     {"ScoreMgr", [] { ScoreMgr::Instance().Init(); }},
     {"AchievementMgr", [] { AchievementMgr::Instance().Init(); }},
+    {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
     {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
     {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
     {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
     {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
     {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
     {"FxMgr", [] { FxMgr::Instance().InitMsg(); }},
+    {"TaskMgr", [] { TaskMgr::Instance().Init(); }},
 };
 
 constexpr StartUpStep kFrame[] = {
