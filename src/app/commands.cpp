@@ -17,6 +17,8 @@ void RegisterAllCommands(Console& console) {
   RegisterAdCommands(console);
   RegisterCEOCommands(console);
   RegisterShopCommands(console);
+  RegisterMissionCommands(console);
+  RegisterAchievementCommands(console);
 }
 
 }  // namespace bw::app

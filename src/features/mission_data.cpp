@@ -18,7 +18,8 @@ std::string StateKey(int32_t id) { return "MissionState_" + engine::ToText(id); 
 MissionData::MissionData(const RefMission* row) : refMission(row) {
   const std::string key = StateKey(row->MissionId);
   const int32_t state = LocalSave::GetInt(key, static_cast<int32_t>(MissionState::Idle));
-  if (state < static_cast<int32_t>(MissionState::Idle) || state > static_cast<int32_t>(MissionState::Complete)) {
+  if (state < static_cast<int32_t>(MissionState::Idle) ||
+      state > static_cast<int32_t>(MissionState::Complete)) {
     engine::Debug::LogError(key + " holds no mission state: " + engine::ToText(state));
     return;
   }

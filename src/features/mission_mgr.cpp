@@ -91,7 +91,8 @@ void MissionMgr::SetMissionInfo(MissionInfo& info) {
     return (needsIncome && income == 0.0) || SlotHasType(type);
   });
   if (types.empty()) return;
-  const MissionType type = types[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(types.size())))];
+  const MissionType type =
+      types[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(types.size())))];
   const int32_t r = engine::Random::RangeInclusive(1, 4);
   const double target = type == MissionType::PlayTime ? r + 4 : income * (r + 1) * 10 * 60;
   info.SetGenerated(type, target, r + 2);

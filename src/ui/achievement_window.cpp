@@ -30,7 +30,8 @@ engine::Routine ScrollToTopNextFrame(engine::RecyclingList* list) {
 
 actions::ActionResult AchievementWindow::CollectByButton(int32_t index) {
   actions::ActionResult result = actions::CollectAchievement(index);
-  if (!result.IsOk() || !WindowMgr::Instance().IsOpen(WindowMgr::ClassName<AchievementWindow>())) return result;
+  if (!result.IsOk() || !WindowMgr::Instance().IsOpen(WindowMgr::ClassName<AchievementWindow>()))
+    return result;
   for (const AchievementData* data : AchievementMgr::Instance().AllData())
     if (data->refAchievement->Index == index)
       Instance()->ShowComplete(FactoryType::Goods, data->refAchievement->Profit);
@@ -40,8 +41,8 @@ actions::ActionResult AchievementWindow::CollectByButton(int32_t index) {
 void AchievementWindow::InitCtrl() {
   engine::GameObject* root = &gameObject();
   btnClose = Util::GetChildControl<engine::Button>(root, "Root/BG/btnClose");
-  achievementTemplate =
-      Util::GetChildControl<engine::GameObject>(root, "Root/BG/achievementBg/Scroll/achievements/achievement");
+  achievementTemplate = Util::GetChildControl<engine::GameObject>(
+      root, "Root/BG/achievementBg/Scroll/achievements/achievement");
   if (achievementTemplate) achievementTemplate->SetActive(false);
   SR = Util::GetChildControl<engine::ScrollRect>(root, "Root/BG/achievementBg/Scroll");
   circularScroll = Util::GetChildControl<engine::RecyclingList>(root, "Root/BG/achievementBg/Scroll");

@@ -66,9 +66,8 @@ void MissionView::Refresh() {
     UiUtil::SetTextFormatArgs(txtDesc, info->GetDesc(), target);
   UiUtil::SetPlainText(txtReward, engine::ToText(info->m_reward));
   if (imgFill)
-    imgFill->SetFillAmount(info->m_targetValue > 0.0
-                               ? static_cast<float>(info->m_curValue / info->m_targetValue)
-                               : 0.0f);
+    imgFill->SetFillAmount(
+        info->m_targetValue > 0.0 ? static_cast<float>(info->m_curValue / info->m_targetValue) : 0.0f);
   ShowControl(imgBtnLock, !info->CanComplete());
 }
 

@@ -102,7 +102,9 @@ inline std::map<std::string, std::string> DefaultTables() {
        "skills\nIndex\tCEOSkillType\tDesc\tAdd\n1\tProfits\tp {0}\t0.1\n2\tUpgradePrice1\tu {0}\t-0.04\n"
        "3\tAwayTime\ta {0}\t0.5\n4\tProfits\tp {0}\t0.05\n"},
       // No scripted missions and no tasks unless a test brings its own.
-      {"mission", "missions\nMissionId\tMissionType\tMissionMethod\tFactorId\tCondition\tDesc\tRewardType\tRewardValue\n"},
+      {"mission",
+       "missions\nMissionId\tMissionType\tMissionMethod\tFactorId\tCondition\tDesc\tRewardType\tRewardValue"
+       "\n"},
       {"task", "tasks\nTaskId\tTaskType\tCondition\n"},
       {"achievement",
        "achievements\nIndex\tWorldID\tAchievementType\tDesc\tProductID\tCondition\tProfit\tDifficulty\n"

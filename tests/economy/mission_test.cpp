@@ -53,7 +53,8 @@ TEST_F(MissionTest, AScriptedRowFillsASlotOnlyWhenNoSlotHasItsType) {
   BootWith(kMissionTable);
   // Row 2 is the first row still to offer and its type is taken: slot 1 is
   // generated, and with no income only play time can be, so slot 2 stays empty.
-  EXPECT_EQ(Types(), (std::vector<MissionType>{MissionType::ReachFloor, MissionType::PlayTime, MissionType::Null}));
+  EXPECT_EQ(Types(),
+            (std::vector<MissionType>{MissionType::ReachFloor, MissionType::PlayTime, MissionType::Null}));
   EXPECT_EQ(Slot(0).m_dataID, 1);
   EXPECT_TRUE(Slot(2).IsEmpty());
   EXPECT_EQ(Missions().GetMissionData(1)->State(), MissionState::Doing);
@@ -95,7 +96,7 @@ TEST_F(MissionTest, CountersAreKeyedByTypeNameAndFactory) {
   };
   const Case cases[] = {
       {MissionType::ReachFloor, 3, 2, "ReachFloor_2", "3"},
-      {MissionType::ReachFloor, 2, 2, "ReachFloor_2", "3"},  // a lower floor keeps the highest
+      {MissionType::ReachFloor, 2, 2, "ReachFloor_2", "3"},    // a lower floor keeps the highest
       {MissionType::ReachFloor, 4.5, 1, "ReachFloor_1", "4"},  // whole, halves to even
       {MissionType::ReachFloorAny, 12, 0, "ReachFloorAny", "12"},
       {MissionType::UnlockFactory, 2, 2, "UnlockFactory", "1"},  // counts factories, not ids
@@ -120,7 +121,8 @@ TEST_F(MissionTest, GeneratedGoalsAreSizedToTheIncome) {
   std::set<int32_t> rewards;
   for (uint64_t seed = 1; seed <= 40; ++seed) {
     engine::Random::Seed(seed);
-    for (int i = 0; i < 3; ++i) engine::PrefStore::Current().SetString("MissionTarget_" + std::to_string(i), "0");
+    for (int i = 0; i < 3; ++i)
+      engine::PrefStore::Current().SetString("MissionTarget_" + std::to_string(i), "0");
     Reload();
     const std::vector<MissionType> list = Types();
     const std::set<MissionType> types(list.begin(), list.end());
@@ -153,7 +155,8 @@ TEST_F(MissionTest, CashGainsAndPaymentsCountTowardEarnAndSpend) {
   Currency().MinusCoin(40);
   EXPECT_EQ(earn->m_curValue, 350.5);
   EXPECT_EQ(spend->m_curValue, 40.0);
-  EXPECT_EQ(Saved("MissionCur_" + std::to_string(earn->MissionIndex)), "350") << "saved whole, halves to even";
+  EXPECT_EQ(Saved("MissionCur_" + std::to_string(earn->MissionIndex)), "350")
+      << "saved whole, halves to even";
   // The arm's price is set straight on the cash, so it counts as no payment.
   Currency().SetGold(1e12);
   ASSERT_TRUE(Factory(1).RoboticInfo->TryUpgrade());
@@ -238,7 +241,8 @@ TEST_F(MissionTest, ADamagedSlotIsDroppedAndRefilled) {
     store.SetInt("MissionReward_1", 4);
     Missions().Init();
     // Slot 0 took play time; the dropped slot finds nothing else at no income.
-    EXPECT_EQ(Types(), (std::vector<MissionType>{MissionType::PlayTime, MissionType::Null, MissionType::Null}));
+    EXPECT_EQ(Types(),
+              (std::vector<MissionType>{MissionType::PlayTime, MissionType::Null, MissionType::Null}));
     EXPECT_EQ(Saved("MissionDataID_1"), "0");
     EXPECT_EQ(Saved("MissionTarget_1"), "0");
   }

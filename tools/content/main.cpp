@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "achievement_window_template.h"
 #include "anim_controllers.h"
 #include "announcement_sprites.h"
 #include "ceo_sprites.h"
@@ -13,6 +14,8 @@
 #include "factory_templates.h"
 #include "main_window_template.h"
 #include "materials.h"
+#include "mission_sprites.h"
+#include "mission_window_template.h"
 #include "prop_templates.h"
 #include "research_window_template.h"
 #include "reset_window_template.h"
@@ -44,6 +47,10 @@ int main(int argc, char** argv) {
   writer.Write("ui/Win_CEOWindow.json", content::CEOWindowTemplate());
   writer.Write("ui/Prefab/CEOView.json", content::CEOViewTemplate());
   for (const auto& [path, json] : content::ShopWindowTemplates()) writer.Write(path + ".json", json);
+  writer.Write("ui/Win_MissionWindow.json", content::MissionWindowTemplate());
+  writer.Write("ui/Prefab/MissionView.json", content::MissionViewTemplate());
+  writer.Write("ui/Win_AchievementWindow.json", content::AchievementWindowTemplate());
+  writer.Write("ui/Prefab/AchievementCell.json", content::AchievementCellTemplate());
   writer.SetCompact(false);
   for (const auto& [path, json] : content::AnimControllers()) writer.Write(path + ".json", json);
   double lengths[3];
@@ -52,6 +59,7 @@ int main(int argc, char** argv) {
   content::WriteBeltTexture(writer);
   content::WriteAnnouncementSprites(writer, factoryCount);
   content::WriteCeoSprites(writer);
+  content::WriteMissionSprites(writer);
   bool sprites = content::WriteUiSprites(writer, assets / "Fonts" / "DejaVuSans.ttf");
 
   std::cout << "beltworks-content: " << writer.written() << " written, " << writer.unchanged()

@@ -60,8 +60,8 @@ void AchievementIcon(Writer& writer) {
   c.Fill([&](Point p) { return PolygonSdf(p, cup); }, gold);
   c.Fill([](Point p) { return RoundedBoxSdf(p, {48, 80}, {22, 8}, 3) - 3; }, kOutline);
   c.Fill([](Point p) { return RoundedBoxSdf(p, {48, 80}, {22, 8}, 3); }, Hex("6B4A2B"));
-  const std::vector<Point> star{{48, 22}, {52, 31}, {61, 31}, {54, 37}, {57, 46}, {48, 40}, {39, 46}, {42, 37},
-                                {35, 31}, {44, 31}};
+  const std::vector<Point> star{{48, 22}, {52, 31}, {61, 31}, {54, 37}, {57, 46},
+                                {48, 40}, {39, 46}, {42, 37}, {35, 31}, {44, 31}};
   c.Fill([&](Point p) { return PolygonSdf(p, star); }, Rgb{1, 1, 1}, 0.9);
   writer.WriteBytes("Atlas/Icons/achievement.png", c.Png());
 }
@@ -69,8 +69,11 @@ void AchievementIcon(Writer& writer) {
 void TickIcon(Writer& writer) {
   SpriteCanvas c(kSize, kSize);
   c.Fill([](Point p) { return CircleSdf(p, {48, 48}, 42); }, Hex("1E7E34"));
-  c.Fill([](Point p) { return CircleSdf(p, {48, 48}, 38); },
-         [](Point p) { return Mix(Hex("6BD37A"), Hex("34A853"), Clamp01((p.y - 10) / 76)); });
+  c.Fill(
+      [](Point p) {
+        return CircleSdf(p, {48, 48}, 38);
+      },
+      [](Point p) { return Mix(Hex("6BD37A"), Hex("34A853"), Clamp01((p.y - 10) / 76)); });
   c.Fill([](Point p) { return TickSdf(p, {28, 50}, {42, 64}, {68, 34}, 11); }, Rgb{1, 1, 1});
   writer.WriteBytes("Atlas/Icons/tick.png", c.Png());
 }
