@@ -67,7 +67,8 @@ void BM_AchievementWindow(benchmark::State& state) {
   bw::platform::HeadlessRunner& runner = g.game.runner;
   bw::engine::ScrollRect& scroll = *window->SR;
 
-  constexpr int kStill = 360;
+  // As many frames as the timed scrolling, so the save's commits fall in both alike.
+  constexpr int kStill = 720;
   bench::StartCounting();
   runner.RunFrames(kStill);
   const double stillAllocations = static_cast<double>(bench::StopCounting()) / kStill;
@@ -101,6 +102,7 @@ void BM_AchievementWindow(benchmark::State& state) {
   state.counters["achievement_first_open_ms"] = g.achievementOpenMs;
   bench::ReportFrames(state, frames, allocations);
   state.counters["still_allocs_per_frame"] = stillAllocations;
+  // Frames that allocated at all: the save's periodic commits, as standing still.
   state.counters["allocating_frames"] = static_cast<double>(allocating);
 }
 BENCHMARK(BM_AchievementWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(720);

@@ -1,8 +1,11 @@
 #include "ui/achievement_view.h"
 
+#include <array>
+#include <charconv>
+#include <string_view>
+
 #include "core/util.h"
 #include "engine/scene/game_object.h"
-#include "engine/text/number_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -10,7 +13,6 @@
 #include "refdata/ref_achievement.h"
 #include "ui/achievement_window.h"
 #include "ui/panel_controls.h"
-#include "ui/ui_util.h"
 
 namespace bw {
 
@@ -29,18 +31,18 @@ void AchievementView::InitCtrl(engine::GameObject* cell) {
 
 void AchievementView::OnDestroy() { buttons_.Clear(); }
 
-void AchievementView::SetData(engine::GameObject* cell, AchievementData* row) {
+void AchievementView::SetData(engine::GameObject* cell, AchievementData* row,
+                              const AchievementRowTexts* texts) {
   if (!ItemGO) InitCtrl(cell);
   data = row;
-  if (!row) {
+  if (!row || !texts) {
     ItemGO->SetActive(false);
     return;
   }
-  const RefAchievement& ref = *row->refAchievement;
-  if (ref.Index != achievementID) {
-    achievementID = ref.Index;
-    UiUtil::SetTextFormatArgs(txtReward, "Reward: Goods profit X{0}", ref.Profit);
-    UiUtil::SetTextFormatArgs(txtDesc, ref.Desc, row->GetCondition());
+  if (row->refAchievement->Index != achievementID) {
+    achievementID = row->refAchievement->Index;
+    if (txtReward) txtReward->AssignText(texts->reward);
+    if (txtDesc) txtDesc->AssignText(texts->desc);
   }
   Refresh();
   ItemGO->SetActive(true);
@@ -49,7 +51,14 @@ void AchievementView::SetData(engine::GameObject* cell, AchievementData* row) {
 void AchievementView::Refresh() {
   if (!data) return;
   const int32_t goal = data->GetCondition();
-  UiUtil::SetPlainText(txtFill, engine::ToText(data->CurValue()) + "/" + engine::ToText(goal));
+  if (txtFill) {
+    // An int takes at most 11 characters.
+    std::array<char, 24> fill{};
+    char* slash = std::to_chars(fill.data(), fill.data() + 11, data->CurValue()).ptr;
+    *slash = '/';
+    char* end = std::to_chars(slash + 1, fill.data() + fill.size(), goal).ptr;
+    txtFill->AssignText(std::string_view(fill.data(), static_cast<size_t>(end - fill.data())));
+  }
   if (imgFill) imgFill->SetFillAmount(data->GetProgress());
   const AchievementState state = data->State();
   ShowControl(imgComplete, state == AchievementState::Complete);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "economy/factory_type.h"
 #include "engine/scene/component.h"
@@ -21,6 +22,11 @@ namespace bw {
 
 class AchievementData;
 
+// A row's texts in the current language, made once per opening of the window.
+struct AchievementRowTexts {
+  std::string reward, desc;
+};
+
 class AchievementView : public engine::Component {
  public:
   engine::GameObject* ItemGO = nullptr;
@@ -36,7 +42,9 @@ class AchievementView : public engine::Component {
   int32_t achievementID = 0;  // the row last drawn: its static texts stay
   FactoryType factoryType = FactoryType::Goods;
 
-  void SetData(engine::GameObject* cell, AchievementData* row);
+  // Draws the row; its texts are written over the cell's old ones, so a row
+  // scrolling into view allocates nothing.
+  void SetData(engine::GameObject* cell, AchievementData* row, const AchievementRowTexts* texts);
   void Refresh();
   void OnCompleteClick();
   void OnDestroy() override;

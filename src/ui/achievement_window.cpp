@@ -5,6 +5,7 @@
 #include "engine/routine/routine.h"
 #include "engine/routine/routine_runner.h"
 #include "engine/scene/game_object.h"
+#include "engine/text/format.h"
 #include "engine/text/number_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/recycling_list.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "features/achievement_mgr.h"
 #include "refdata/ref_achievement.h"
+#include "refdata/ref_language.h"
 #include "services/my_ad_manager.h"
 #include "ui/achievement_view.h"
 #include "ui/ui_util.h"
@@ -56,6 +58,12 @@ void AchievementWindow::InitCtrl() {
 
 void AchievementWindow::OnPreOpen() {
   dataList = AchievementMgr::Instance().GetDataList();
+  const std::string reward = RefLanguage::GetValue("Reward: Goods profit X{0}");
+  rowTexts.clear();
+  for (const AchievementData* data : dataList)
+    rowTexts.push_back(
+        {engine::Format(reward, data->refAchievement->Profit),
+         engine::Format(RefLanguage::GetValue(data->refAchievement->Desc), data->GetCondition())});
   if (!circularScroll) return;
   circularScroll->ShowList(static_cast<int>(dataList.size()));
   engine::RoutineRunner::Main().Start(ScrollToTopNextFrame(circularScroll), {.owner = &gameObject()});
@@ -81,7 +89,8 @@ void AchievementWindow::ScrollCallBack(engine::GameObject* cell, int ID) {
     view = cell->AddComponent<AchievementView>();
   }
   const bool listed = ID >= 1 && static_cast<size_t>(ID) <= dataList.size();
-  view->SetData(cell, listed ? dataList[static_cast<size_t>(ID - 1)] : nullptr);
+  const size_t row = listed ? static_cast<size_t>(ID - 1) : 0;
+  view->SetData(cell, listed ? dataList[row] : nullptr, listed ? &rowTexts[row] : nullptr);
 }
 
 void AchievementWindow::ShowComplete(FactoryType, float profit) {

@@ -10,6 +10,7 @@
 #include "core/msg_subscriptions.h"
 #include "core/payload.h"
 #include "economy/factory_type.h"
+#include "ui/achievement_view.h"
 #include "ui/base_window_wrapper.h"
 #include "ui/button_bindings.h"
 
@@ -23,14 +24,14 @@ class Text;
 
 namespace bw {
 
-class AchievementData;
-
 class AchievementWindow : public BaseWindowWrapper<AchievementWindow> {
  public:
   engine::Button* btnClose = nullptr;
   engine::GameObject* achievementTemplate = nullptr;  // kept hidden
   engine::RecyclingList* circularScroll = nullptr;
   std::vector<AchievementData*> dataList;
+  // dataList's texts, row for row.
+  std::vector<AchievementRowTexts> rowTexts;
   engine::GameObject* completePanel = nullptr;
   engine::Text* txtTip = nullptr;
   engine::Button* btnOK = nullptr;

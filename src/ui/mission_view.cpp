@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "features/mission_data.h"
 #include "features/mission_info.h"
@@ -26,6 +27,7 @@ constexpr float kSlideSeconds = 0.5f;
 
 MissionView::MissionView(engine::GameObject* root, MissionWindow* window) : go(root), window_(window) {
   bg = Util::GetChildControl<engine::Transform>(root, "BG");
+  face_ = bg ? bg->gameObject().GetComponent<engine::RectTransform>() : nullptr;
   txtDesc = Util::GetChildControl<engine::Text>(root, "BG/Text");
   imgFill = Util::GetChildControl<engine::Image>(root, "BG/fillBg/fill");
   btnComplete = Util::GetChildControl<engine::Button>(root, "BG/btnCollect");
@@ -34,22 +36,24 @@ MissionView::MissionView(engine::GameObject* root, MissionWindow* window) : go(r
   buttons_.Add(btnComplete, [this] { OnCompleteClick(); });
 }
 
-void MissionView::SetBgX(float x) {
-  if (!bg) return;
-  engine::Vector3 p = bg->localPosition();
-  p.x = x;
-  bg->SetLocalPosition(p);
+float MissionView::FaceX() const { return face_ ? face_->anchoredPosition().x : 0.0f; }
+
+void MissionView::SetFaceX(float x) {
+  if (face_) face_->SetAnchoredPosition({x, face_->anchoredPosition().y});
+}
+
+engine::Tween MissionView::Slide(float to) {
+  return engine::Tweens::To([this] { return FaceX(); }, [this](float x) { SetFaceX(x); }, to, kSlideSeconds)
+      .SetTarget(face_->gameObject());
 }
 
 void MissionView::SetData(MissionInfo* slot) {
-  if (refreshX && bg) {
+  if (refreshX && face_) {
     refreshX = false;
-    SetBgX(-offsetBgX);
-    engine::Vector3 rest = bg->localPosition();
-    rest.x = 0.0f;
-    tween_ = engine::Tweens::LocalMove(*bg, rest, kSlideSeconds).OnComplete([this] { tween_ = {}; });
-  } else if (bg) {
-    bg->SetLocalPosition(engine::Vector3::zero());
+    SetFaceX(-offsetBgX);
+    tween_ = Slide(0.0f).OnComplete([this] { tween_ = {}; });
+  } else {
+    SetFaceX(0.0f);
   }
   info = slot;
   Refresh();
@@ -78,12 +82,10 @@ void MissionView::OnCompleteClick() {
 }
 
 bool MissionView::CheckComplete(int index) {
-  if (!info || info->MissionIndex != index || !bg || !go || !go->activeSelf()) return false;
+  if (!info || info->MissionIndex != index || !face_ || !go || !go->activeSelf()) return false;
   refreshX = true;
   tween_.Kill();
-  engine::Vector3 away = bg->localPosition();
-  away.x = offsetBgX;
-  tween_ = engine::Tweens::LocalMove(*bg, away, kSlideSeconds).OnComplete([this] {
+  tween_ = Slide(offsetBgX).OnComplete([this] {
     tween_ = {};
     window_->inAnim = false;
     window_->RefreshList();

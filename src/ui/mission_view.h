@@ -10,6 +10,7 @@ namespace bw::engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace bw::engine
@@ -46,8 +47,12 @@ class MissionView {
   void Hide();
 
  private:
-  void SetBgX(float x);
+  // The face's offset from where it rests in its row, along x.
+  float FaceX() const;
+  void SetFaceX(float x);
+  engine::Tween Slide(float to);
 
+  engine::RectTransform* face_ = nullptr;
   MissionWindow* window_;
   engine::Tween tween_;
   ButtonBindings buttons_;

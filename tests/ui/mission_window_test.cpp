@@ -15,7 +15,9 @@
 #include "economy/currency_type.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "features/mission_mgr.h"
 #include "scene/scene_game.h"
@@ -47,6 +49,16 @@ class MissionWindowTest : public SceneGame {
     ASSERT_TRUE(IsOpen());
   }
   static MissionView& Row(int32_t slot) { return *Window().viewList[static_cast<size_t>(slot)]; }
+  // The row's sliding face where it rests: centred on its row, as laid out.
+  static bool AtRest(const MissionView& row) {
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Vector2 centre = engine::RectTransform::Of(*row.go).rect().center();
+    const engine::Vector3 at = row.bg->localPosition();
+    return at.x == centre.x && at.y == centre.y;
+  }
+  static float FaceX(const MissionView& row) {
+    return engine::RectTransform::Of(row.bg->gameObject()).anchoredPosition().x;
+  }
   static BottomPanelProxy& Panel() { return *MainWindow::Instance()->bottomPanelProxy; }
   // Floor 2 of factory 1 opened: the first scripted mission is done.
   static void ReachSecondFloor() {
@@ -63,6 +75,7 @@ TEST_F(MissionWindowTest, ItShowsTheThreeSlotsAsANewPlayerHasThem) {
   EXPECT_EQ(Row(0).txtReward->text(), "5");
   for (int32_t slot = 0; slot < 3; ++slot) {
     EXPECT_TRUE(Shown(Row(slot).go)) << slot;
+    EXPECT_TRUE(AtRest(Row(slot))) << slot;
     EXPECT_TRUE(Shown(Row(slot).imgBtnLock)) << "slot " << slot << " is not done yet";
   }
   EXPECT_EQ(Run("mission 0"), "refused: not reached: 0/2\n");
@@ -102,9 +115,10 @@ TEST_F(MissionWindowTest, CollectingPaysFliesSlidesAndHoldsTheWindowMeanwhile) {
   Seconds(0.6);
   EXPECT_FALSE(Window().inAnim);
   EXPECT_EQ(Row(0).txtDesc->text(), "Open floor 4 in factory 1") << "the next scripted row";
-  EXPECT_LT(Row(0).bg->localPosition().x, 0.0f) << "the new mission slides in from the left";
+  EXPECT_LT(FaceX(Row(0)), 0.0f) << "the new mission slides in from the left";
+  EXPECT_TRUE(AtRest(Row(1))) << "the other rows stay where they rest";
   Seconds(0.6);
-  EXPECT_EQ(Row(0).bg->localPosition().x, 0.0f);
+  EXPECT_TRUE(AtRest(Row(0)));
   Run(std::string("tap Win_MissionWindow/Root/BG/btnClose"));
   Frames(30);
   EXPECT_FALSE(IsOpen());

@@ -76,8 +76,9 @@ std::vector<int> RecyclingList::VisibleIds() const {
 }
 
 GameObject* RecyclingList::GetCell(int id) const {
-  auto it = shown_.find(id);
-  return it == shown_.end() ? nullptr : it->second;
+  auto it = std::lower_bound(shown_.begin(), shown_.end(), id,
+                             [](const auto& entry, int key) { return entry.first < key; });
+  return it == shown_.end() || it->first != id ? nullptr : it->second;
 }
 
 void RecyclingList::ResizeContent() {
@@ -138,26 +139,25 @@ void RecyclingList::PlaceCell(GameObject& cell, int index) {
 void RecyclingList::Refresh(bool all) {
   int first = 0, last = -1;
   VisibleRange(first, last);
-  for (auto it = shown_.begin(); it != shown_.end();) {
-    if (it->first - 1 >= first && it->first - 1 <= last) {
-      ++it;
-      continue;
-    }
-    it->second->SetActive(false);
-    parked_.push_back(it->second);
-    it = shown_.erase(it);
-  }
+  std::erase_if(shown_, [&](const auto& entry) {
+    if (entry.first - 1 >= first && entry.first - 1 <= last) return false;
+    entry.second->SetActive(false);
+    parked_.push_back(entry.second);
+    return true;
+  });
   for (int index = first; index <= last; ++index) {
     const int id = index + 1;
-    const bool fresh = !shown_.contains(id);
+    auto it = std::lower_bound(shown_.begin(), shown_.end(), id,
+                               [](const auto& entry, int key) { return entry.first < key; });
+    const bool fresh = it == shown_.end() || it->first != id;
     if (fresh) {
       GameObject* cell = TakeCell();
       if (!cell) return;
-      shown_[id] = cell;
+      it = shown_.insert(it, {id, cell});
       PlaceCell(*cell, index);
       cell->SetActive(true);
     }
-    if ((fresh || all) && callback_) callback_(shown_[id], id);
+    if ((fresh || all) && callback_) callback_(it->second, id);
   }
 }
 

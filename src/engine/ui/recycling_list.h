@@ -9,8 +9,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/math/vector2.h"
@@ -76,7 +76,8 @@ class RecyclingList : public Component {
   float spacing_ = 0.0f;
   Direction direction_ = Direction::Vertical;
   int count_ = 0;
-  std::map<int, GameObject*> shown_;  // entry id -> cell
+  // Entry id and its cell, in id order; a vector so that scrolling reuses its room.
+  std::vector<std::pair<int, GameObject*>> shown_;
   std::vector<GameObject*> parked_;
   uint32_t scrollListener_ = 0;
 };

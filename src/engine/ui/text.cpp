@@ -40,6 +40,12 @@ void Text::SetText(std::string text) {
   Invalidate();
 }
 
+void Text::AssignText(std::string_view text) {
+  if (text == text_) return;
+  text_.assign(text);
+  Invalidate();
+}
+
 const Font* Text::font() const { return font_.get(); }
 
 void Text::SetFont(std::shared_ptr<const Font> font) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/font/text_layout.h"
 #include "engine/ui/graphic.h"
@@ -23,6 +24,9 @@ class Text : public Graphic {
 
   const std::string& text() const { return text_; }
   void SetText(std::string text);
+  // Writes over the old text in its own storage: a recycled list row showing
+  // another entry allocates nothing once it has held a text as long.
+  void AssignText(std::string_view text);
   // The font in use (the default font unless set); null only when no font
   // file can be read at all.
   const Font* font() const;
