@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <iostream>
 
+#include "core/msg_subscriptions.h"
 #include "economy/boost_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/factory_mgr.h"
 #include "engine/log/debug.h"
 #include "engine/time/clock.h"
-#include "core/msg_subscriptions.h"
 #include "model_boot.h"
 #include "player.h"
 #include "scene_stand_in.h"
