@@ -72,8 +72,8 @@ Json AchievementCellTemplate() {
   Json& icon = Add(bg, At("icon", {0, 0.5}, {14, 0}, {112, 112}));
   Pivot(icon, {0, 0.5});
   Picture(icon, "Atlas/Icons/achievement");
-  // The profit on an orange pill above the goal.
-  Json& top = Add(bg, At("Top", {0, 1}, {136, -14}, {300, 44}));
+  // The profit on an orange pill across the top, wide enough for its longest translation.
+  Json& top = Add(bg, At("Top", {0, 1}, {136, -14}, {kCellWidth - 136 - 16, 44}));
   Picture(top, "Atlas/Common/panel", kReward, true);
   Json& reward = Add(top, Fill("txtReward", {12, 4}));
   Label(reward, "", 24, false);
@@ -91,8 +91,8 @@ Json AchievementCellTemplate() {
                       {"fillAmount", 0},
                       {"raycastTarget", false}});
   Label(Add(bar, Fill("Text", {8, 2})), "0/0", 24, false);
-  Json& button = Add(bg, At("btnGet", {1, 0.5}, {-16, 0}, {170, 96}));
-  Pivot(button, {1, 0.5});
+  // Below the pill, level with the goal and its bar.
+  Json& button = Add(bg, At("btnGet", {1, 0}, {-16, 18}, {170, 96}));
   Picture(button, "Atlas/Common/button", kGreen, true, true);
   Press(button);
   OneLine(Label(Add(button, Fill("Text", {12, 10})), "Collect", 36, true));
@@ -100,8 +100,7 @@ Json AchievementCellTemplate() {
   Json& cover = Add(button, Fill("unActive"));
   Picture(cover, "Atlas/Common/button", Colour(0.62, 0.64, 0.7), true);
   OneLine(Label(Add(cover, Fill("Text", {12, 10})), "Collect", 36, true, Colour(0.9, 0.91, 0.94)));
-  Json& done = Add(bg, At("imgComplete", {1, 0.5}, {-60, 0}, {96, 96}));
-  Pivot(done, {1, 0.5});
+  Json& done = Add(bg, At("imgComplete", {1, 0}, {-53, 18}, {96, 96}));
   Picture(done, "Atlas/Icons/tick");
   SetActive(done, false);
   return cell;
