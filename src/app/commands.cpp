@@ -19,6 +19,8 @@ void RegisterAllCommands(Console& console) {
   RegisterShopCommands(console);
   RegisterMissionCommands(console);
   RegisterAchievementCommands(console);
+  RegisterSettingsCommands(console);
+  RegisterOfflineCommands(console);
 }
 
 }  // namespace bw::app

@@ -39,6 +39,10 @@ void RegisterShopCommands(Console& console);
 void RegisterMissionCommands(Console& console);
 // achieve INDEX, and the achievements' keys of the state line (achievements, achievementWindow)
 void RegisterAchievementCommands(Console& console);
+// the settings' key of the state line (settings)
+void RegisterSettingsCommands(Console& console);
+// pause, resume, and the offline earnings' key of the state line (offline)
+void RegisterOfflineCommands(Console& console);
 // the shipping line's keys of the state line (worker, trucks, boxes)
 void RegisterShippingCommands(Console& console);
 

@@ -73,5 +73,9 @@ class Console {
 
 // Splits a line at white space.
 std::vector<std::string> Tokenize(std::string_view line);
+// What an answer may echo of a text the console was given: its first 80
+// characters, with control characters written as \xNN, so a line of any length
+// or content answers one short, plain line.
+std::string Excerpt(std::string_view text);
 
 }  // namespace bw::app

@@ -16,7 +16,9 @@
 #include "features/achievement_mgr.h"
 #include "features/guide_mgr.h"
 #include "features/mission_mgr.h"
+#include "features/rate_mgr.h"
 #include "features/saved_key_table.h"
+#include "features/settings_mgr.h"
 #include "features/shop_mgr.h"
 #include "features/task_mgr.h"
 #include "refdata/language_mgr.h"
@@ -26,6 +28,7 @@
 #include "scene/factory_view_mgr.h"
 #include "scene/fx_mgr.h"
 #include "scene/worker_mgr.h"
+#include "ui/save_notice.h"
 
 namespace bw::app {
 
@@ -55,6 +58,7 @@ constexpr StartUpStep kLogic[] = {
     {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
     {"ColorMgr", [] { ColorMgr::Instance().Init(); }},
     {"ScoreMgr", [] { ScoreMgr::Instance().Init(); }},
+    {"RateMgr", [] { RateMgr::Instance().Init(); }},
     {"AchievementMgr", [] { AchievementMgr::Instance().Init(); }},
     {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
     {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
@@ -64,6 +68,7 @@ constexpr StartUpStep kLogic[] = {
     {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
     {"FxMgr", [] { FxMgr::Instance().InitMsg(); }},
     {"TaskMgr", [] { TaskMgr::Instance().Init(); }},
+    {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
 };
 
 constexpr StartUpStep kFrame[] = {
@@ -88,9 +93,14 @@ constexpr StartUpStep kAfterFrame[] = {
 };
 
 // The offline earnings measure the time between going to the background and
-// coming back (and, at start-up, since the last run ended).
+// coming back (and, at start-up, since the last run ended). What start-up
+// found wrong with the save is told once, when the main screen first shows.
 constexpr PauseStep kPause[] = {
     {"OfflineMgr", [](bool pause) { OfflineMgr::Instance().OnPause(pause); }},
+    {"SaveNotice",
+     [](bool pause) {
+       if (!pause) ShowSaveNotice();
+     }},
 };
 
 }  // namespace

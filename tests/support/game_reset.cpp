@@ -19,6 +19,7 @@
 #include "features/features_hooks.h"
 #include "features/guide_mgr.h"
 #include "features/mission_mgr.h"
+#include "features/rate_mgr.h"
 #include "features/shop_mgr.h"
 #include "features/task_mgr.h"
 #include "refdata/ref_data_mgr.h"
@@ -54,6 +55,7 @@ void ResetGame() {
   ShopMgr::Instance().Clear();
   MissionMgr::Instance().Clear();
   TaskMgr::Instance().Clear();
+  RateMgr::Instance().Clear();
   ScoreMgr::Instance().Clear();
   GuideMgr::Instance().Clear();
   OfflineMgr::Instance().Clear();

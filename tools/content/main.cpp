@@ -16,9 +16,13 @@
 #include "materials.h"
 #include "mission_sprites.h"
 #include "mission_window_template.h"
+#include "offline_window_template.h"
 #include "prop_templates.h"
+#include "rate_window_template.h"
 #include "research_window_template.h"
 #include "reset_window_template.h"
+#include "setting_icons.h"
+#include "setting_window_template.h"
 #include "shop_window_template.h"
 #include "themes.h"
 #include "ui_sprites.h"
@@ -51,6 +55,9 @@ int main(int argc, char** argv) {
   writer.Write("ui/Prefab/MissionView.json", content::MissionViewTemplate());
   writer.Write("ui/Win_AchievementWindow.json", content::AchievementWindowTemplate());
   writer.Write("ui/Prefab/AchievementCell.json", content::AchievementCellTemplate());
+  writer.Write("ui/Win_OfflineWindow.json", content::OfflineWindowTemplate());
+  for (const auto& [path, json] : content::SettingWindowTemplates()) writer.Write(path + ".json", json);
+  for (const auto& [path, json] : content::RateAndPlainWindowTemplates()) writer.Write(path + ".json", json);
   writer.SetCompact(false);
   for (const auto& [path, json] : content::AnimControllers()) writer.Write(path + ".json", json);
   double lengths[3];
@@ -60,6 +67,7 @@ int main(int argc, char** argv) {
   content::WriteAnnouncementSprites(writer, factoryCount);
   content::WriteCeoSprites(writer);
   content::WriteMissionSprites(writer);
+  content::WriteSettingIcons(writer);
   bool sprites = content::WriteUiSprites(writer, assets / "Fonts" / "DejaVuSans.ttf");
 
   std::cout << "beltworks-content: " << writer.written() << " written, " << writer.unchanged()
