@@ -18,6 +18,8 @@ void RegisterAllCommands(Console& console) {
   RegisterAdCommands(console);
   RegisterCEOCommands(console);
   RegisterShopCommands(console);
+  RegisterMissionCommands(console);
+  RegisterAchievementCommands(console);
   RegisterSettingsCommands(console);
   RegisterOfflineCommands(console);
 }

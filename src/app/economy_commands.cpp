@@ -6,7 +6,6 @@
 #include <ostream>
 #include <string>
 
-#include "actions/achievement_actions.h"
 #include "actions/ceo_actions.h"
 #include "actions/factory_actions.h"
 #include "actions/floor_actions.h"
@@ -64,9 +63,6 @@ void Skip(Console& c, Console::Args args) {
 void Upgrade(Console& c, Console::Args args) { WithId(c, args, "upgrade FLOOR_ID", actions::UpgradeFloor); }
 void Reset(Console& c, Console::Args args) { WithId(c, args, "reset FLOOR_ID", actions::ResetFloor); }
 void Arm(Console& c, Console::Args args) { WithId(c, args, "arm FACTORY_ID", actions::UpgradeArm); }
-void Achieve(Console& c, Console::Args args) {
-  WithId(c, args, "achieve INDEX", actions::CollectAchievement);
-}
 void Ceo(Console& c, Console::Args args) { WithId(c, args, "ceo INDEX", actions::UpgradeCEO); }
 
 void Collect(Console& c, Console::Args args) {
@@ -155,7 +151,6 @@ void RegisterEconomyCommands(Console& console) {
   console.Register("factory", "factory next|prev  the world arrows: the next or the previous factory",
                    Factory);
   console.Register("guide", "guide [skip]  print the tutorial step, or skip the tutorial", Guide);
-  console.Register("achieve", "achieve INDEX  collect a reached achievement of the current factory", Achieve);
   console.Register("research", "research INDEX [free]  buy a research level (free: the ad button)", Research);
   console.Register("hire", "hire  hire a random CEO", Hire);
   console.Register("ceo", "ceo INDEX  level up a hired CEO", Ceo);

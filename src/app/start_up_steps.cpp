@@ -15,10 +15,12 @@
 #include "engine/scene/time.h"
 #include "features/achievement_mgr.h"
 #include "features/guide_mgr.h"
+#include "features/mission_mgr.h"
 #include "features/rate_mgr.h"
 #include "features/saved_key_table.h"
 #include "features/settings_mgr.h"
 #include "features/shop_mgr.h"
+#include "features/task_mgr.h"
 #include "refdata/language_mgr.h"
 #include "refdata/ref_data_mgr.h"
 #include "scene/camera_view_mgr.h"
@@ -59,12 +61,14 @@ constexpr StartUpStep kLogic[] = {
     {"ScoreMgr", [] { ScoreMgr::Instance().Init(); }},
     {"RateMgr", [] { RateMgr::Instance().Init(); }},
     {"AchievementMgr", [] { AchievementMgr::Instance().Init(); }},
+    {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
     {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
     {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
     {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
     {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
     {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
     {"FxMgr", [] { FxMgr::Instance().InitMsg(); }},
+    {"TaskMgr", [] { TaskMgr::Instance().Init(); }},
     {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
 };
 

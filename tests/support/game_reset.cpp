@@ -18,8 +18,10 @@
 #include "features/achievement_mgr.h"
 #include "features/features_hooks.h"
 #include "features/guide_mgr.h"
+#include "features/mission_mgr.h"
 #include "features/rate_mgr.h"
 #include "features/shop_mgr.h"
+#include "features/task_mgr.h"
 #include "refdata/ref_data_mgr.h"
 #include "refdata/refdata_hooks.h"
 #include "scene/camera_view_mgr.h"
@@ -53,6 +55,8 @@ void ResetGame() {
   UpgradeMgr::Instance().Clear();
   AchievementMgr::Instance().Clear();
   ShopMgr::Instance().Clear();
+  MissionMgr::Instance().Clear();
+  TaskMgr::Instance().Clear();
   RateMgr::Instance().Clear();
   ScoreMgr::Instance().Clear();
   GuideMgr::Instance().Clear();

@@ -89,10 +89,10 @@ Json WorldArrow(std::string_view name, bool next) {
 Json Bottom() {
   Json bg = At("BG", {0.5, 0}, {0, 0}, {750, 300});
   Add(bg, SideButton("btnShop", -305, false, false, "Atlas/Icons/shop"));
-  Add(bg, SideButton("btnMisson", -190, true, true));
+  Add(bg, SideButton("btnMisson", -190, true, true, "Atlas/Icons/mission"));
   Add(bg, Collect());
   Add(bg, SideButton("btnUpgrade", 190, true, false, "Atlas/Icons/research"));
-  Add(bg, SideButton("btnAchievement", 305, true, true));
+  Add(bg, SideButton("btnAchievement", 305, true, true, "Atlas/Icons/achievement"));
   Add(bg, WorldArrow("btnPre", false));
   Add(bg, WorldArrow("btnNext", true));
   return bg;
