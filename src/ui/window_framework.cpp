@@ -8,6 +8,8 @@
 #include "ui/adapt.h"
 #include "ui/base_window.h"
 #include "ui/ceo_window.h"
+#include "ui/fly_reward_click_proxy.h"
+#include "ui/fly_reward_window.h"
 #include "ui/lang_proxy.h"
 #include "ui/loading_window.h"
 #include "ui/main_window.h"
@@ -60,6 +62,8 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<PauseWindow>("PauseWindow");
   ComponentRegistry::Register<BattleWindow>("BattleWindow");
   ComponentRegistry::Register<GameOverWindow>("GameOverWindow");
+  ComponentRegistry::Register<FlyRewardWindow>("FlyRewardWindow");
+  ComponentRegistry::Register<FlyRewardClickProxy>("FlyRewardClickProxy");
 }
 
 }  // namespace bw
