@@ -1,4 +1,4 @@
-// Every text of the research, reset, CEO and shop windows fits its box in each
+// Every text of the research, reset, CEO, shop and flying-bonus windows fits its box in each
 // language the game has texts for: a translation longer than the English one
 // must shrink or wrap, never run out of its box or lose lines.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "refdata/language_mgr.h"
 #include "scene/scene_game.h"
 #include "ui/ceo_window.h"
+#include "ui/fly_reward_window.h"
 #include "ui/research_window.h"
 #include "ui/reset_window.h"
 #include "ui/shop_window.h"
@@ -103,6 +104,15 @@ TEST_P(WindowTextFitTest, EveryWindowTextFitsItsBox) {
   Frames(30);
   ASSERT_EQ(Run("tap " + State()["panels"]["panel"]["buttons"]["reset"].get<std::string>()), "ok\n");
   ExpectAllFit<ResetWindow>();
+}
+
+// The flying bonus's three offers, with the largest cash the game reaches.
+TEST_P(WindowTextFitTest, EveryFlyingBonusOfferFitsItsBox) {
+  for (FlyRewardType type : {FlyRewardType::Coin, FlyRewardType::Boost, FlyRewardType::AutoCollect}) {
+    FlyRewardWindow::Instance()->OpenWindow(type, 987.654e33);
+    ExpectAllFit<FlyRewardWindow>();
+    ASSERT_EQ(Run("tap Win_FlyRewardWindow/Root/BG/btnClose"), "ok\n");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowTextFitTest,
