@@ -58,14 +58,20 @@ void FlyBonus(Writer& writer) {
   SpriteCanvas c(kWidth, kHeight);
   const Point centre{110, 84};
   constexpr double kRadius = 62.0;
-  // A feathered wing: three rounded feathers fanning out from the bubble's side.
+  // A wing of three rounded feathers fanning up and out from the bubble's side,
+  // the top one longest.
   auto wing = [&](double side) {
     return [=](Point p) {
       double d = 1e9;
       for (int i = 0; i < 3; ++i) {
-        const double len = 34.0 - 6.0 * i, y = 54.0 + 15.0 * i;
-        const Point mid{centre.x + side * (kRadius + len * 0.45), y - 6.0 * (2 - i) * 0.5};
-        d = std::min(d, EllipseSdf(p, mid, {len, 9.0}));
+        const double len = 36.0 - 7.0 * i, tilt = (38.0 - 20.0 * i) * std::numbers::pi / 180.0;
+        const Point root{centre.x + side * (kRadius - 14.0), centre.y - 22.0 + 14.0 * i};
+        const Point mid{root.x + side * len * std::cos(tilt), root.y - len * std::sin(tilt)};
+        // The point in the feather's own frame, its long axis along the tilt.
+        const double dx = (p.x - mid.x) * side, dy = p.y - mid.y;
+        const Point local{mid.x + dx * std::cos(tilt) - dy * std::sin(tilt),
+                          mid.y + dx * std::sin(tilt) + dy * std::cos(tilt)};
+        d = std::min(d, EllipseSdf(local, mid, {len, 10.0 - i}));
       }
       return d;
     };

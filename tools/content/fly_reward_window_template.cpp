@@ -14,7 +14,7 @@ const Json kGold = Colour(1, 0.84, 0.3);
 Json Panel() {
   Json bg = Fill("imgBG");
   Picture(bg, "Atlas/Common/panel_shadow", Colour(1, 0.98, 0.94), true);
-  Picture(Add(bg, At("imgBanner", {0.5, 1}, {0, -18}, {480, 96})), "Atlas/Common/button",
+  Picture(Add(bg, At("imgBanner", {0.5, 1}, {0, -18}, {440, 96})), "Atlas/Common/button",
           Colour(1, 0.62, 0.2), true);
   return bg;
 }
@@ -55,7 +55,7 @@ Json FlyRewardWindowTemplate() {
   Pivot(root, {0.5, 0.5});
   Json& bg = Add(root, Fill("BG"));
   Add(bg, Panel());
-  Json& title = Add(bg, At("title", {0.5, 1}, {0, -26}, {440, 80}));
+  Json& title = Add(bg, At("title", {0.5, 1}, {0, -26}, {400, 80}));
   Label(title, "Free Cash", 48, true);
   Add(bg, Offer());
   Json& desc = Add(bg, At("Text (1)", {0.5, 0}, {0, 200}, {540, 130}));

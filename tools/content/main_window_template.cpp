@@ -224,9 +224,10 @@ Json MainWindowTemplate() {
   Json& catcher = Add(root, Fill("imgCtrl"));
   Picture(catcher, "", Colour(1, 1, 1, 0), true, true);
   AddComponent(catcher, {{"type", "EventTrigger"}});
-  Add(root, FlyReward());
   Add(root, Top());
   Add(root, Bottom());
+  // Over the panels: its lowest hover point lies on the bottom bar, where it would hide.
+  Add(root, FlyReward());
   Add(root, Guide());
   Json& scaleHand = Add(root, Fill("ScaleHand"));
   SetActive(scaleHand, false);
