@@ -9,25 +9,28 @@ namespace content {
 namespace {
 
 constexpr int kSlots = 8;
-constexpr double kWheel = 540;
+constexpr double kWheel = 520;
+// The wheel's centre below the root's: room above for the line of text and the pointer.
+constexpr double kWheelY = -30;
 
 // One prize slot: a node the size of the wheel, turned about its centre by
-// the game; its icon and amount stand on the slice at twelve o'clock.
+// the game; on the slice at twelve o'clock its amount stands by the rim, where
+// the slice is widest, and its icon nearer the hub.
 Json Slot(int index) {
   Json slot = Fill("slot" + std::to_string(index + 1));
-  Json& icon = Add(slot, At("Image", {0.5, 0.5}, {0, 168}, {76, 76}));
+  Json& icon = Add(slot, At("Image", {0.5, 0.5}, {0, 118}, {70, 70}));
   Pivot(icon, {0.5, 0.5});
   Picture(icon, "Atlas/Icons/coin");
-  Json& count = Add(slot, At("Text", {0.5, 0.5}, {0, 104}, {118, 48}));
+  Json& count = Add(slot, At("Text", {0.5, 0.5}, {0, 180}, {124, 44}));
   Pivot(count, {0.5, 0.5});
   // Dark on every slice's bright face.
-  Label(count, "0", 36, false, Colour(0.14, 0.15, 0.24));
+  Label(count, "0", 34, false, Colour(0.14, 0.15, 0.24));
   return slot;
 }
 
 // The turning wheel; its only children are the slots.
 Json Wheel() {
-  Json wheel = At("spinBg", {0.5, 0.5}, {0, 20}, {kWheel, kWheel});
+  Json wheel = At("spinBg", {0.5, 0.5}, {0, kWheelY}, {kWheel, kWheel});
   Pivot(wheel, {0.5, 0.5});
   Picture(wheel, "Atlas/Spin/wheel");
   for (int i = 0; i < kSlots; ++i) Add(wheel, Slot(i));
@@ -57,15 +60,15 @@ Json SpinWindowTemplate() {
   Pivot(root, {0.5, 0.5});
   Json& bg = Add(root, Fill("BG"));
   Add(bg, PanelBackground("Lucky Spin"));
-  Json& desc = Add(bg, At("txtRewardCount", {0.5, 1}, {0, -124}, {580, 90}));
+  Json& desc = Add(bg, At("txtRewardCount", {0.5, 1}, {0, -120}, {600, 80}));
   Pivot(desc, {0.5, 1});
-  Label(desc, "Spin the lucky wheel for free cash and diamonds!", 32, true, kInk);
+  Label(desc, "Spin the lucky wheel for free cash and diamonds!", 30, true, kInk);
   Add(bg, Wheel());
-  Json& hub = Add(bg, At("imgHub", {0.5, 0.5}, {0, 20}, {104, 104}));
+  Json& hub = Add(bg, At("imgHub", {0.5, 0.5}, {0, kWheelY}, {104, 104}));
   Pivot(hub, {0.5, 0.5});
   Picture(hub, "Atlas/Spin/hub");
   // Over twelve o'clock, its tip in the slice the wheel stops on.
-  Json& pointer = Add(bg, At("imgPointer", {0.5, 0.5}, {0, 20 + kWheel / 2 - 34}, {72, 96}));
+  Json& pointer = Add(bg, At("imgPointer", {0.5, 0.5}, {0, kWheelY + kWheel / 2 - 34}, {72, 96}));
   Pivot(pointer, {0.5, 0});
   Picture(pointer, "Atlas/Spin/pointer");
   Add(bg, SpinButton());
