@@ -23,18 +23,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const char* StateName(SignState state) {
-  switch (state) {
-    case SignState::CanSign:
-      return "CanSign";
-    case SignState::Signed:
-      return "Signed";
-    case SignState::SignLock:
-      return "SignLock";
-  }
-  return "SignLock";
-}
-
 Json SpinWindowState() {
   if (!WindowMgr::Instance().IsOpen(WindowMgr::ClassName<SpinWindow>())) return nullptr;
   const SpinWindow& w = *SpinWindow::Instance();
@@ -90,7 +78,7 @@ Json SignState() {
   for (const auto& info : mgr.signInfoList)
     days.push_back({{"day", info->refSign->Day},
                     {"reward", info->refSign->RewardNum},
-                    {"state", StateName(info->signState)}});
+                    {"state", std::string(SignStateName(info->signState))}});
   return {{"signDay", mgr.SignDay()},       {"lastSigned", mgr.LastSignedTime()},
           {"dayInterval", mgr.dayInterval}, {"days", days},
           {"button", CalendarButton()},     {"window", SignWindowState()}};
