@@ -160,6 +160,18 @@ TEST_F(SpinWindowTest, ButtonsAreIgnoredWhileTheWheelTurns) {
   EXPECT_FALSE(IsOpen());
 }
 
+// The back key closes the top pop-up without asking the window: the watched ad still pays.
+TEST_F(SpinWindowTest, ClosedByTheBackKeyMidTurnThePrizeIsStillPaid) {
+  Wheel(EightRows(2));
+  Open();
+  const double diamonds = CurrencyMgr::Instance().Diamond();
+  Spin();
+  ASSERT_TRUE(Window()["turning"]);
+  ASSERT_TRUE(WindowMgr::Instance().CloseTopPopup());
+  Seconds(SpinWindow::kTurnSeconds + 0.2);
+  EXPECT_EQ(CurrencyMgr::Instance().Diamond(), diamonds + 5);
+}
+
 TEST_F(SpinWindowTest, NoAdReadyOrAClosedAdLeaveTheWheelStanding) {
   Wheel(EightRows(2));
   Open();
