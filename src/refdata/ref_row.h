@@ -27,7 +27,7 @@ class RefRow : public RefBase {
   // The row stored under `key`, or null after the error log "error <class> key:<key>".
   static const Derived* GetRef(typename Table::LookupKey key) {
     const Derived* row = cacheMap.Find(key);
-    if (!row) LogMissing(key);
+    if (!row) engine::Debug::LogError("error " + std::string(Derived::kClassName) + " key:" + KeyText(key));
     return row;
   }
 
@@ -42,15 +42,6 @@ class RefRow : public RefBase {
   std::string_view ClassName() const override { return Derived::kClassName; }
 
  private:
-  // Appended piece by piece: GCC 12 at -O3 takes the chained operator+ for an overflow.
-  static void LogMissing(typename Table::LookupKey key) {
-    std::string line = "error ";
-    line += Derived::kClassName;
-    line += " key:";
-    line += KeyText(key);
-    engine::Debug::LogError(line);
-  }
-
   static std::string KeyText(typename Table::LookupKey key) {
     if constexpr (std::is_same_v<Key, std::string>)
       return std::string(key);
