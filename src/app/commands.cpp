@@ -23,6 +23,7 @@ void RegisterAllCommands(Console& console) {
   RegisterSettingsCommands(console);
   RegisterOfflineCommands(console);
   RegisterFlyRewardCommands(console);
+  RegisterSpinCommands(console);
 }
 
 }  // namespace bw::app
