@@ -155,8 +155,10 @@ Json LeftPanel() {
   Add(timers, TimerBadge("Boost", "Atlas/Icons/boost"));
   Json& ceo = Add(left, At("CEO", {0, 1}, {0, -160}, {112, 112}));
   SetActive(ceo, false);
-  Json& ceoButton = Add(ceo, Fill("CEO"));
-  Picture(Press(Add(ceoButton, Fill("BtnTip"))), "Atlas/Common/button", kSide, true, true);
+  Json& ceoButton = Add(Add(ceo, Fill("CEO")), Fill("BtnTip"));
+  Picture(Press(ceoButton), "Atlas/Common/button", kSide, true, true);
+  // The first CEO's face says what the button opens before any CEO is hired.
+  Picture(Add(ceoButton, Fill("icon", {12, 12})), "Atlas/UI/ceo_01");
   // The sign-in calendar stands in the CEO's row, shown only while a day can be claimed.
   Json& sign = Add(left, At("Sign", {0, 1}, {124, -160}, {112, 112}));
   SetActive(sign, false);
