@@ -8,6 +8,10 @@
 
 namespace bw::engine {
 
+// nlohmann/json parses any depth, but copying and walking a value recurse, so
+// deeper text is refused before parsing; the game's own files nest about 20 deep.
+constexpr std::size_t kMaxJsonDepth = 256;
+
 // The parsed value, or a discarded one after logging "<source>: bad JSON ...".
 nlohmann::json ParseJson(std::string_view text, std::string_view source);
 
