@@ -20,7 +20,7 @@ void PutBigEndian(std::string& out, uint32_t v) {
 }
 
 // A signature and an RGBA IHDR of the given size, then one chunk (IDAT unless
-// named) that declares `length` bytes but holds only a few (stb checks no CRC).
+// named) that declares `length` bytes and holds 16 (stb checks no CRC).
 std::string PngHead(uint32_t width, uint32_t height, uint32_t length, std::string_view chunk = "IDAT") {
   std::string png("\x89PNG\r\n\x1a\n", 8);
   PutBigEndian(png, 13);
@@ -31,7 +31,7 @@ std::string PngHead(uint32_t width, uint32_t height, uint32_t length, std::strin
   PutBigEndian(png, 0);
   PutBigEndian(png, length);
   png += chunk;
-  png += std::string(16, '\0');
+  png += std::string(16 + 4, '\0');
   return png;
 }
 
@@ -59,8 +59,11 @@ TEST_F(PngFileTest, DamagedFilesFailWithAReason) {
     const char* reason;
   };
   const Case cases[] = {
-      // stb's decoder gives up on a chunk length past 2 GiB without naming a reason.
-      {"a 2 GiB chunk", PngHead(4, 4, 0x80000000u), "not a readable PNG"},
+      // stb gives up on a chunk length past 2 GiB without naming a reason, and
+      // allocates any shorter one before it reads the chunk.
+      {"a 2 GiB chunk", PngHead(4, 4, 0x80000000u), "a chunk runs past the end of the file"},
+      {"a 1 GiB chunk", PngHead(4, 4, 0x40000000u), "a chunk runs past the end of the file"},
+      {"no chunk end", PngHead(4, 4, 16).substr(0, 40), "a chunk runs past the end of the file"},
       {"16384x16384", PngHead(16384, 16384, 16), "image is 16384x16384 pixels, more than 4096x4096"},
       {"4097 wide", PngHead(4097, 1, 16), "image is 4097x1 pixels, more than 4096x4096"},
       {"no PNG", "GIF89a", "unknown image type"},

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace bw::platform {
 
@@ -36,20 +37,27 @@ uint32_t ReadBigEndian(std::string_view b, size_t at) {
          uint32_t{static_cast<uint8_t>(b[at + 2])} << 8 | uint32_t{static_cast<uint8_t>(b[at + 3])};
 }
 
-// The file without its empty IDAT chunks, which hold nothing: stb copies their
-// zero bytes from a null buffer, which is undefined behaviour. Chunks are
-// length, type, data, CRC; what does not parse as chunks is kept as it is.
-std::string WithoutEmptyImageData(std::string_view bytes) {
-  constexpr size_t kSignature = 8, kFrame = 12;
-  std::string kept(bytes.substr(0, std::min(kSignature, bytes.size())));
-  size_t at = kSignature;
-  while (at + kFrame <= bytes.size()) {
+// The chunks of the file as stb is to read them, or nullopt when one runs past
+// the end of the file: stb allocates what a chunk declares before it reads it
+// (2 GiB for a damaged length). Empty IDAT chunks, which hold nothing, are
+// dropped: stb copies their zero bytes from a null buffer, which is undefined
+// behaviour. Each chunk is length, type, data and CRC; IEND is the last.
+std::optional<std::string> CheckedChunks(std::string_view bytes) {
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  constexpr size_t kFrame = 12;
+  if (!bytes.starts_with(kSignature)) return std::string(bytes);
+  std::string kept(kSignature);
+  size_t at = kSignature.size();
+  while (at < bytes.size()) {
+    if (at + kFrame > bytes.size()) return std::nullopt;
     const uint64_t end = at + kFrame + uint64_t{ReadBigEndian(bytes, at)};
-    if (end > bytes.size()) break;
-    if (end != at + kFrame || bytes.substr(at + 4, 4) != "IDAT") kept.append(bytes.substr(at, end - at));
+    if (end > bytes.size()) return std::nullopt;
+    const std::string_view type = bytes.substr(at + 4, 4);
+    if (end != at + kFrame || type != "IDAT") kept.append(bytes.substr(at, end - at));
     at = static_cast<size_t>(end);
+    if (type == "IEND") break;
   }
-  if (at < bytes.size()) kept.append(bytes.substr(at));
+  kept.append(bytes.substr(at));
   return kept;
 }
 
@@ -76,9 +84,13 @@ bool ReadPngBytes(std::string_view bytes, RgbaImage& image, std::string& error) 
     error = "file too large";
     return false;
   }
-  const std::string png = WithoutEmptyImageData(bytes);
-  const auto* data = reinterpret_cast<const stbi_uc*>(png.data());
-  const int length = static_cast<int>(png.size());
+  const std::optional<std::string> png = CheckedChunks(bytes);
+  if (!png) {
+    error = "a chunk runs past the end of the file";
+    return false;
+  }
+  const auto* data = reinterpret_cast<const stbi_uc*>(png->data());
+  const int length = static_cast<int>(png->size());
   int width = 0, height = 0, channels = 0;
   // The header alone, so a damaged or hostile size is refused before any pixel is allocated.
   if (stbi_info_from_memory(data, length, &width, &height, &channels) &&
