@@ -185,6 +185,7 @@ const std::vector<SavedKeyRow>& SavedKeyTable::Rows() {
        }},
       {std::string(BoostTimer::LAST_TIME_KEY) + "*", SavedKind::Stamp, SoundStamp},
       {OfflineMgr::OFFLINE_DATE_KEY, SavedKind::Stamp, SoundStamp},
+      {OfflineMgr::OFFLINE_REWARD_KEY, SavedKind::Amount, SoundAmount},
   };
   return rows;
 }
