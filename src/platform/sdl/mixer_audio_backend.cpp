@@ -3,14 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/log/debug.h"
-
-// Only the in-memory decoder; its implementation comes with the header.
-#define STB_VORBIS_NO_STDIO
-#include <stb_vorbis.h>
+#include "platform/sdl/vorbis_file.h"
 
 namespace bw::platform {
 
@@ -30,6 +27,8 @@ int MixVolume(float volume) {
 // with the reason in `error`.
 std::shared_ptr<std::vector<int16_t>> Convert(SDL_AudioFormat format, int channels, int frequency,
                                               const void* data, size_t bytes, int rate, std::string& error) {
+  // No samples, as from a stream cut short inside its first audio page: a silent clip.
+  if (bytes == 0) return std::make_shared<std::vector<int16_t>>();
   SDL_AudioStream* stream =
       SDL_NewAudioStream(format, static_cast<Uint8>(channels), frequency, AUDIO_S16SYS, 2, rate);
   if (!stream) {
@@ -124,17 +123,12 @@ std::shared_ptr<const MixerAudioBackend::Samples> MixerAudioBackend::Decode(
     it->second.samples = Convert(clip->bitsPerSample() == 8 ? AUDIO_U8 : AUDIO_S16LSB, clip->channels(),
                                  clip->frequency(), bytes.data(), bytes.size(), frequency_, error);
   } else {
-    int channels = 0, rate = 0;
-    short* pcm = nullptr;
-    int frames =
-        stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &pcm);
-    if (frames < 0 || !pcm)
+    std::optional<VorbisPcm> pcm = DecodeVorbis(bytes);
+    if (!pcm)
       error = "not a readable Ogg Vorbis stream";
     else
-      it->second.samples = Convert(
-          AUDIO_S16SYS, channels, rate, pcm,
-          static_cast<size_t>(frames) * static_cast<size_t>(channels) * sizeof(int16_t), frequency_, error);
-    std::free(pcm);
+      it->second.samples = Convert(AUDIO_S16LSB, pcm->channels, pcm->rate, pcm->samples.data(),
+                                   pcm->samples.size() * sizeof(int16_t), frequency_, error);
   }
   if (!it->second.samples) Debug::LogError("Sound " + clip->name() + " cannot be played: " + error);
   return it->second.samples;

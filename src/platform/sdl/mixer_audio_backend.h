@@ -1,6 +1,6 @@
 // The engine's audio backend on SDL's sound device, mixed here: each clip is
 // decoded once into 16-bit stereo at the device's rate (WAV samples converted
-// by SDL, Ogg Vorbis decoded by stb_vorbis), each play takes a free voice, and
+// by SDL, Ogg Vorbis decoded by libvorbisfile), each play takes a free voice, and
 // a source owns the voices it started so that it can stop them and ask after
 // its own sound. Mixing our few voices ourselves spares the window executable
 // SDL2_mixer and the codec libraries it loads (some 35 libraries: 3 MiB of
