@@ -44,6 +44,16 @@ class NullBuffer : public std::streambuf {
   int overflow(int c) override { return c; }
 };
 
+// The save's folder, removed when libFuzzer ends the run.
+struct DataDir {
+  std::filesystem::path path;
+  ~DataDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+DataDir dataDir;
 std::unique_ptr<bw::platform::HeadlessRunner> runner;
 std::unique_ptr<CappedDriver> driver;
 
@@ -53,7 +63,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   bw::fuzz::QuietLog();
   std::string pattern = (std::filesystem::temp_directory_path() / "bw-fuzz-console-XXXXXX").string();
   bw::app::Options options;
-  options.dataDir = mkdtemp(pattern.data());
+  dataDir.path = mkdtemp(pattern.data());
+  options.dataDir = dataDir.path.string();
   options.headless = true;
   options.hasSeed = true;
   options.seed = 1;
