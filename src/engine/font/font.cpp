@@ -5,7 +5,6 @@
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
