@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   options.headless = true;
   options.hasSeed = true;
   options.seed = 1;
-  bw::app::OpenSave(options);
+  std::string refusal;
+  if (!bw::app::OpenSave(options, refusal)) abort();
   runner = std::make_unique<bw::platform::HeadlessRunner>(1767225600LL * 1000000);
   if (!bw::app::StartGame(options)) abort();
   runner->RunFrames(60);
