@@ -13,9 +13,10 @@
 namespace bw {
 
 enum class SavedKind {
-  Int,     // an integer
-  Amount,  // money as text, a whole number
-  Stamp,   // a Unix time stamp in seconds as text
+  Int,       // an integer
+  Amount,    // money as text, a whole number
+  Stamp,     // a Unix time stamp in seconds as text
+  EndStamp,  // the same for a time still to come (a boost's end): no clock starts there
 };
 
 struct SavedKeyRow {
