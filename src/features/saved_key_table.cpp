@@ -265,6 +265,13 @@ const std::vector<SavedKeyRow>& SavedKeyTable::Rows() {
   return rows;
 }
 
+const SavedKeyRow* SavedKeyTable::RowOf(std::string_view key) {
+  std::vector<int32_t> numbers;
+  for (const SavedKeyRow& row : Rows())
+    if (Match(row.pattern, key, numbers)) return &row;
+  return nullptr;
+}
+
 void SavedKeyTable::Mend() {
   ForEachSaved([](const SavedKeyRow& row, const std::string& key, const engine::PrefValue& stored,
                   double value, Numbers numbers) {

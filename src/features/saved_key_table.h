@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bw {
@@ -30,6 +31,8 @@ struct SavedKeyRow {
 class SavedKeyTable {
  public:
   static const std::vector<SavedKeyRow>& Rows();
+  // The row that covers `key`, null for a key no row covers.
+  static const SavedKeyRow* RowOf(std::string_view key);
   // Rewrites each saved value that cannot occur to its nearest sound value, with a
   // warning; other keys are left as they are. Needs the reference tables.
   static void Mend();
