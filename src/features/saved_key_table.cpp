@@ -19,8 +19,6 @@
 #include "economy/grade_mgr.h"
 #include "economy/offline_mgr.h"
 #include "economy/robotic_info.h"
-#include "economy/score_mgr.h"
-#include "economy/upgrade_info.h"
 #include "engine/log/debug.h"
 #include "engine/math/rounding.h"
 #include "engine/prefs/pref_store.h"
@@ -39,6 +37,7 @@
 #include "refdata/ref_shop.h"
 #include "refdata/ref_upgrade.h"
 #include "refdata/ref_world.h"
+#include "refdata/task_type.h"
 
 namespace bw {
 
@@ -159,7 +158,6 @@ std::optional<double> Read(const engine::PrefValue& stored, SavedKind kind) {
   double amount = 0.0;
   if (kind == SavedKind::Amount)
     return engine::TryParseDouble(*text, amount) ? std::optional(amount) : std::nullopt;
-  // Stamps and end stamps.
   int64_t stamp = 0;
   return engine::TryParseInt64(*text, stamp) ? std::optional(static_cast<double>(stamp)) : std::nullopt;
 }
@@ -233,7 +231,7 @@ const std::vector<SavedKeyRow>& SavedKeyTable::Rows() {
              (std::numeric_limits<int32_t>::max() - GradeMgr::DefaultMaxExp) / GradeMgr::GradeMaxExp;
          return std::clamp(grade, 1.0, static_cast<double>(most));
        }},
-      {"BestScore", SavedKind::Int, SoundCount},
+      {std::string(EnumName(TaskType::BestScore)), SavedKind::Int, SoundCount},
       {FactoryMgr::SHOW_NEXT_WORLD, SavedKind::Int, SoundBool},
       {"#_UpgradeLv", SavedKind::Int, SoundResearchLevel},
       {std::string(BoostInfo::BOOST_BACKPACK_KEY) + "#", SavedKind::Int, SoundCount},
