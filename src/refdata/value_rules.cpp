@@ -7,15 +7,24 @@ namespace bw {
 
 namespace {
 
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
 constexpr ValueRule AtLeast(std::string_view rowClass, std::string_view field, double least) {
-  return {rowClass, field, least, false, least};
+  return {rowClass, field, least, false, kNoLimit, least};
 }
 constexpr ValueRule Above(std::string_view rowClass, std::string_view field, double least, double fallback) {
-  return {rowClass, field, least, true, fallback};
+  return {rowClass, field, least, true, kNoLimit, fallback};
 }
+constexpr ValueRule Between(std::string_view rowClass, std::string_view field, double least, double most) {
+  return {rowClass, field, least, false, most, least};
+}
+
+// Factory f holds the floor ids 10 f - 9 to 10 f, and the game counts with them as ints.
+constexpr double kLastFactory = std::numeric_limits<int32_t>::max() / 10;
 
 // Counts, prices and durations the game divides by, raises to powers or counts down.
 constexpr std::array kRules = {
+    Between("RefFloor", "Factory", 1, kLastFactory),
     AtLeast("RefFloor", "GrindRate", 1),         AtLeast("RefFloor", "UnlockTime", 0),
     AtLeast("RefFloor", "AttackBase", 1),        AtLeast("RefFloor", "AttackMul", 0),
     AtLeast("RefProduct", "Count", 1),           AtLeast("RefProduct", "Star", 0),

@@ -4,6 +4,7 @@
 // every line the loader logs) judge the tables by these same rules.
 #pragma once
 
+#include <limits>
 #include <string_view>
 
 namespace bw {
@@ -14,11 +15,13 @@ struct ValueRule {
   // The lowest value allowed; with `aboveLeast` the values must lie above it.
   double least;
   bool aboveLeast;
+  // The highest value allowed.
+  double most;
   // What the game reads instead of a value the rule does not allow.
   double fallback;
 
-  // False for NaN as for any value below the bound.
-  bool Allows(double value) const { return aboveLeast ? value > least : value >= least; }
+  // False for NaN as for any value outside the bounds.
+  bool Allows(double value) const { return (aboveLeast ? value > least : value >= least) && value <= most; }
 };
 
 // The rule of a row class's column, null when any number suits it.

@@ -78,6 +78,10 @@ TEST_F(ValueRulesTest, AValueOutsideItsColumnsRuleReadsTheFallbackWithTheRowErro
        floorError + "UnlockTime列数据填写错误: 2.5"},
       {"AttackMul -2147483648", floor("2\t1\t3\t1\t1\t-2147483648"), floorField(&RefFloor::AttackMul), 0,
        floorError + "AttackMul列数据填写错误: -2147483648"},
+      {"a factory whose floor ids pass the ints", floor("2\t2147483647\t3\t1\t1\t1"),
+       floorField(&RefFloor::Factory), 1, floorError + "Factory列数据填写错误: 2147483647"},
+      {"factory 0", floor("2\t0\t3\t1\t1\t1"), floorField(&RefFloor::Factory), 1,
+       floorError + "Factory列数据填写错误: 0"},
       {"grind rate 0", floor("2\t1\t0\t1\t1\t1"), floorField(&RefFloor::GrindRate), 1,
        floorError + "GrindRate列数据填写错误: 0"},
       {"text in a number column", floor("2\t1\t3\t1\tstrong\t1"), floorField(&RefFloor::AttackBase), 1,
@@ -136,7 +140,7 @@ TEST_F(ValueRulesTest, NaNBreaksEveryRule) {
   EXPECT_FALSE(grind->Allows(std::numeric_limits<double>::quiet_NaN()));
   EXPECT_FALSE(grind->Allows(0));
   EXPECT_TRUE(grind->Allows(0.01));
-  EXPECT_EQ(FindValueRule("RefFloor", "Factory"), nullptr);
+  EXPECT_EQ(FindValueRule("RefFloor", "FloorID"), nullptr);
 }
 
 }  // namespace
