@@ -17,6 +17,7 @@
 #include "refdata/ref_language.h"
 #include "refdata/ref_product.h"
 #include "refdata/ref_upgrade.h"
+#include "refdata/ref_world.h"
 #include "support/log_oracle.h"
 
 namespace bw {
@@ -93,6 +94,13 @@ TEST_F(ValueRulesTest, AValueOutsideItsColumnsRuleReadsTheFallbackWithTheRowErro
       {"an empty cell where 0 will do", floor("2\t1\t3\t1\t1\t"), floorField(&RefFloor::AttackMul), 0, ""},
       {"a row cut short", floor("2\t1\t3\t1\t1"), floorField(&RefFloor::AttackMul), 0,
        floorError + "AttackMul列数据填写错误: "},
+      {"a world starting at the lowest int",
+       [] {
+         Load<RefWorld>(
+             "worlds\nIndex\tWorldID\tMapName\tStartFactory\tEndFactory\n100\t1\tValley\t-2147483648\t5\n");
+       },
+       [] { return static_cast<double>(RefWorld::cacheMap.Find(100)->StartFactory); }, 1,
+       "表\"RefWorld\"：第3行第StartFactory列数据填写错误: -2147483648"},
       {"research grind rate NaN", research("nan"), researchGrind, 1, researchError + "nan"},
       {"research grind rate negative", research("-0.5"), researchGrind, 1, researchError + "-0.5"},
       {"research grind rate infinite", research("1e40"), researchGrind, 1, researchError + "1e40"},
