@@ -1,8 +1,6 @@
 #include "economy/floor_info.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/local_save.h"
 #include "core/send.h"
@@ -82,8 +80,7 @@ void FloorInfo::SetPrestigeLv(int32_t value) {
 void FloorInfo::SetAttack() {
   // Table and save values may reach any int: the sum in 64 bits, held to the ints.
   const int64_t attack = int64_t{AttackBase} + int64_t{AttackMul} * (int64_t{m_level} - 1);
-  Attack = static_cast<int32_t>(
-      std::clamp<int64_t>(attack, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  Attack = engine::SaturateToInt32(attack);
 }
 
 void FloorInfo::SetStepLevel() { CurStepLevel = m_level % 5 + 1; }

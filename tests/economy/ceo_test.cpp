@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/bus/bus_spy.h"
 #include "economy/economy_fixture.h"
 #include "engine/random/random.h"
@@ -96,6 +98,17 @@ TEST_F(EconomyTest, WeightsThatSumPastTheIntsStillDrawACeo) {
     ceos.RandomHire(false);
     ASSERT_EQ(Ceo(2).Lv() + Ceo(3).Lv(), 1) << round;
   }
+}
+
+TEST_F(EconomyTest, ALevelPriceBeyondTheIntsStaysTheLargestInt) {
+  tables_["ceo"] =
+      "c\nIndex\tName\tSkills\tProbability\tCost\tIcon\tDesc\tBuildingID\tBuildingName\n"
+      "1\tA\t1\t10\t2147483647\ti\td\t1\tb\n";
+  Boot();
+  Ceo(1).SetLv(3);
+  EXPECT_EQ(Ceo(1).GetCost(), std::numeric_limits<int32_t>::max());
+  Currency().SetDiamond(1e12);
+  EXPECT_TRUE(Ceo(1).CanUpgrade());
 }
 
 TEST_F(EconomyTest, CeoLevelPricesAndSkillSums) {
