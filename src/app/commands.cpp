@@ -17,6 +17,8 @@ void RegisterAllCommands(Console& console) {
   RegisterAdCommands(console);
   RegisterCEOCommands(console);
   RegisterShopCommands(console);
+  RegisterSettingsCommands(console);
+  RegisterOfflineCommands(console);
 }
 
 }  // namespace bw::app

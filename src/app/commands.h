@@ -35,6 +35,10 @@ void RegisterResearchCommands(Console& console);
 void RegisterCEOCommands(Console& console);
 // buy ITEM_ID, and the shop's keys of the state line (shop, boosts)
 void RegisterShopCommands(Console& console);
+// the settings' key of the state line (settings)
+void RegisterSettingsCommands(Console& console);
+// pause, resume, and the offline earnings' key of the state line (offline)
+void RegisterOfflineCommands(Console& console);
 // the shipping line's keys of the state line (worker, trucks, boxes)
 void RegisterShippingCommands(Console& console);
 

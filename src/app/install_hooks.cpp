@@ -25,6 +25,7 @@
 #include "ui/floor_ui.h"
 #include "ui/loading_window.h"
 #include "ui/new_floor_window.h"
+#include "ui/offline_window.h"
 #include "ui/robotic_ui.h"
 #include "ui/window_mgr.h"
 #include "ui/zub_msg_tip_window.h"
@@ -51,6 +52,11 @@ void InstallHooks() {
   EconomyHooks::closeNewFloorWindow = [] {
     if (WindowMgr::Instance().IsOpen(WindowMgr::ClassName<NewFloorWindow>()))
       WindowMgr::Instance().CloseWindow<NewFloorWindow>();
+    // One pop-up at a time: an offer of the time away waited for the last announcement.
+    OfflineWindow::ShowWaiting();
+  };
+  EconomyHooks::openOfflineWindow = [](int64_t offlineTime) {
+    if (OfflineWindow* window = OfflineWindow::Instance()) window->OpenWindow(offlineTime);
   };
   EconomyHooks::trackCustomEvent = [](std::string_view eventName, Payload params) {
     MyEventManager::Instance().TrackCustomEvent(eventName, params);

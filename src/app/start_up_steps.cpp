@@ -15,7 +15,9 @@
 #include "engine/scene/time.h"
 #include "features/achievement_mgr.h"
 #include "features/guide_mgr.h"
+#include "features/rate_mgr.h"
 #include "features/saved_key_table.h"
+#include "features/settings_mgr.h"
 #include "features/shop_mgr.h"
 #include "refdata/language_mgr.h"
 #include "refdata/ref_data_mgr.h"
@@ -53,6 +55,7 @@ constexpr StartUpStep kLogic[] = {
     {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
     {"ColorMgr", [] { ColorMgr::Instance().Init(); }},
     {"ScoreMgr", [] { ScoreMgr::Instance().Init(); }},
+    {"RateMgr", [] { RateMgr::Instance().Init(); }},
     {"AchievementMgr", [] { AchievementMgr::Instance().Init(); }},
     {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
     {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
@@ -60,6 +63,7 @@ constexpr StartUpStep kLogic[] = {
     {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
     {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
     {"FxMgr", [] { FxMgr::Instance().InitMsg(); }},
+    {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
 };
 
 constexpr StartUpStep kFrame[] = {

@@ -5,6 +5,7 @@
 #include "core/local_save.h"
 #include "core/send.h"
 #include "core/time_mgr.h"
+#include "core/util.h"
 #include "economy/boost_mgr.h"
 #include "economy/ceo_mgr.h"
 #include "economy/economy_hooks.h"
@@ -25,6 +26,9 @@ void OfflineMgr::Init() {
   int64_t stamp = 0;
   engine::TryParseInt64(LocalSave::GetString(OFFLINE_DATE_KEY, "0"), stamp);
   m_offlineDate = stamp;
+  double offer = 0.0;
+  Util::TryDoubleParse(LocalSave::GetString(OFFLINE_REWARD_KEY, "0"), offer);
+  m_offerReward = offer;
   away_ = true;
   InitPreTime();
   hasInit = true;
@@ -48,6 +52,17 @@ void OfflineMgr::SetOfflineDate(int64_t value) {
   LocalSave::SetString(OFFLINE_DATE_KEY, engine::ToText(value));
 }
 
+double OfflineMgr::TakeOfferReward() {
+  const double offer = m_offerReward;
+  SetOfferReward(0.0);
+  return offer;
+}
+
+void OfflineMgr::SetOfferReward(double value) {
+  m_offerReward = value;
+  LocalSave::SetString(OFFLINE_REWARD_KEY, engine::ToText(value));
+}
+
 int64_t OfflineMgr::CountOffTime() const {
   // A clock set back past the stored pause counts as no time away.
   int64_t elapsed = m_offlineDate == 0 ? 0 : std::max<int64_t>(Now() - m_offlineDate, 0);
@@ -68,11 +83,14 @@ void OfflineMgr::OnPause(bool pause) {
   SetOfflineDate(Now());
   Send::SendMsg(SendType::OfflineTimeGain, {off});
   if (off >= showWindowTime) {
-    if (EconomyHooks::openOfflineWindow) EconomyHooks::openOfflineWindow(off);
-    return;
+    // Added to an offer a run left unpaid, so neither is lost nor paid twice.
+    const double reward = FactoryMgr::Instance().TotalPerSecondIncome * static_cast<double>(off);
+    if (reward > 0.0) SetOfferReward(m_offerReward + reward);
+  } else {
+    // Shorter absences get no window; the piles take the boost-aware share instead.
+    for (const auto& factory : FactoryMgr::Instance().Factories()) factory->OffTimeGain(off);
   }
-  // Shorter absences get no window; the piles take the boost-aware share instead.
-  for (const auto& factory : FactoryMgr::Instance().Factories()) factory->OffTimeGain(off);
+  if (m_offerReward > 0.0 && EconomyHooks::openOfflineWindow) EconomyHooks::openOfflineWindow(off);
 }
 
 float OfflineMgr::GetOffTimeRewardMul() const {

@@ -1,6 +1,8 @@
 // Time away from the game: measured between a pause and the next resume,
-// capped, announced, and paid once — by the offline window from 300 s away,
-// or as the boost-aware share into the coin piles below that.
+// capped, announced, and paid once — offered in the offline window from 300 s
+// away, or as the boost-aware share into the coin piles below that. The offer
+// is saved until the window pays it, so a run that ends with it unpaid offers
+// it again at the next start.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,7 @@ namespace bw {
 class OfflineMgr : public Singleton<OfflineMgr> {
  public:
   static constexpr const char* OFFLINE_DATE_KEY = "OfflineDate";
+  static constexpr const char* OFFLINE_REWARD_KEY = "OfflineReward";
 
   void Init();
   void InitMsg();
@@ -23,11 +26,17 @@ class OfflineMgr : public Singleton<OfflineMgr> {
     ClearMsg();
     hasInit = false;
     preGameTime = m_offlineDate = 0;
+    m_offerReward = 0.0;
   }
   void InitPreTime();
 
   int64_t OfflineDate() const { return m_offlineDate; }
   void SetOfflineDate(int64_t value);
+
+  // The cash the offline window offers and no button has paid yet (0: none).
+  double OfferReward() const { return m_offerReward; }
+  // Takes the offer to pay it: it reads 0 from now on, in memory and in the save.
+  double TakeOfferReward();
 
   // Seconds since the stored pause, capped by maxOffTime plus the AwayTime minutes of the CEOs.
   int64_t CountOffTime() const;
@@ -48,7 +57,10 @@ class OfflineMgr : public Singleton<OfflineMgr> {
   OfflineMgr() = default;
   void OnSaveGame(Payload objs);
 
+  void SetOfferReward(double value);
+
   int64_t m_offlineDate = 0;
+  double m_offerReward = 0.0;
   // From start-up to its first resume and between a pause and its resume, the
   // stamp holds when the time away began and saves must keep it.
   bool away_ = true;

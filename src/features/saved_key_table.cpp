@@ -223,6 +223,7 @@ const std::vector<SavedKeyRow>& SavedKeyTable::Rows() {
        }},
       {std::string(BoostTimer::LAST_TIME_KEY) + "*", SavedKind::Stamp, SoundStamp},
       {OfflineMgr::OFFLINE_DATE_KEY, SavedKind::Stamp, SoundStamp},
+      {OfflineMgr::OFFLINE_REWARD_KEY, SavedKind::Amount, SoundAmount},
       {std::string(BoostTimer::TOTAL_TIME_KEY) + "*", SavedKind::EndStamp, SoundStamp},
       {GradeMgr::GRADE, SavedKind::Int,
        [](double grade, Numbers) {

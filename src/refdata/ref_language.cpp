@@ -58,6 +58,15 @@ const std::string& RefLanguage::Column(int32_t language) const {
   }
 }
 
+bool RefLanguage::HasTranslations(int32_t language) {
+  if (language == LanguageMgr::kEnglish) return true;
+  for (const auto& entry : cacheMap) {
+    const RefLanguage& row = *entry.row;
+    if (&row.Column(language) != &row.Key && !row.Column(language).empty()) return true;
+  }
+  return false;
+}
+
 std::string RefLanguage::GetValue(std::string_view _key, bool /*isFormat*/) {
   if (_key.empty()) return {};
   // A missing translation is normal (texts that need none): no lookup error is logged.

@@ -37,6 +37,8 @@ class RefLanguage : public RefRow<RefLanguage, std::string> {
   // The text of `_key` in the current language: the key itself when there is no row, the
   // language has no column or its cell is empty; "\n" in a cell becomes a line break.
   static std::string GetValue(std::string_view _key, bool isFormat = false);
+  // English, and each language with at least one translated text.
+  static bool HasTranslations(int32_t language);
   // GetValue(_key) used as a format for the arguments.
   template <typename... Args>
   static std::string GetValueParam(std::string_view _key, const Args&... _obj) {

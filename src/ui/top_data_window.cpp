@@ -34,11 +34,13 @@ void TopDataWindow::InitCtrl() {
   btnAddMoney = Util::GetChildControl<engine::Button>(go, "Root/up/BG/Coin/BtnAdd");
   btnAddDiamond = Util::GetChildControl<engine::Button>(go, "Root/up/BG/Diamond/BtnAdd");
   btnClose = Util::GetChildControl<engine::Button>(go, "Root/up/btnClose");
+  btnSetting = Util::GetChildControl<engine::Button>(go, "Root/up/btnSetting");
   ShowControl(btnClose, false);
   // The "add" buttons open the shop, so they show only while the game ships one.
   const bool shop = WindowMgr::HasWindow("ShopWindow");
   ShowControl(btnAddMoney, shop);
   ShowControl(btnAddDiamond, shop);
+  ShowControl(btnSetting, WindowMgr::HasWindow("SettingWindow"));
 }
 
 void TopDataWindow::OnPreOpen() { RefreshCurrency(); }
@@ -52,6 +54,7 @@ void TopDataWindow::InitMsg() {
   buttons_.Add(btnAddMoney, [this] { OnMoneyClick(); });
   buttons_.Add(btnAddDiamond, [this] { OnDiamondClick(); });
   buttons_.Add(btnClose, [this] { OnCloseClick(); });
+  buttons_.Add(btnSetting, [this] { OnSettingClick(); });
 }
 
 void TopDataWindow::ClearMsg() {
@@ -69,6 +72,8 @@ void TopDataWindow::RefreshCurrency() {
 void TopDataWindow::OnMoneyClick() { WindowMgr::Instance().OpenWindow("ShopWindow"); }
 
 void TopDataWindow::OnDiamondClick() { WindowMgr::Instance().OpenWindow("ShopWindow"); }
+
+void TopDataWindow::OnSettingClick() { WindowMgr::Instance().OpenWindow("SettingWindow"); }
 
 void TopDataWindow::OnCloseClick() {
   if (closeWindowName.empty()) return;

@@ -32,7 +32,8 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
   engine::Button* btnAddMoney = nullptr;
   engine::Button* btnAddDiamond = nullptr;
   engine::Button* btnClose = nullptr;
-  std::string closeWindowName;  // the window btnClose closes
+  engine::Button* btnSetting = nullptr;  // the gear, bound to OnSettingClick
+  std::string closeWindowName;           // the window btnClose closes
 
   void InitCtrl() override;
   void OnPreOpen() override;
@@ -44,6 +45,7 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
   void OnMoneyClick();
   void OnDiamondClick();
   void OnCloseClick();
+  void OnSettingClick();
   // [window name]: btnClose appears and closes that window.
   void ShowTopClose(Payload objs);
   // [CurrencyType, start position, count]: that many pieces fly to the counter.

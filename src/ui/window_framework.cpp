@@ -11,8 +11,12 @@
 #include "ui/main_window.h"
 #include "ui/msg_tip_window.h"
 #include "ui/new_floor_window.h"
+#include "ui/offline_window.h"
+#include "ui/plain_windows.h"
+#include "ui/rate_window.h"
 #include "ui/research_window.h"
 #include "ui/reset_window.h"
+#include "ui/setting_window.h"
 #include "ui/shop_window.h"
 #include "ui/top_data_window.h"
 #include "ui/ui_root_two_d.h"
@@ -44,6 +48,12 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<MainWindow>("MainWindow");
   ComponentRegistry::Register<CEOWindow>("CEOWindow");
   ComponentRegistry::Register<ShopWindow>("ShopWindow");
+  ComponentRegistry::Register<OfflineWindow>("OfflineWindow");
+  ComponentRegistry::Register<RateWindow>("RateWindow");
+  ComponentRegistry::Register<SettingWindow>("SettingWindow");
+  ComponentRegistry::Register<PauseWindow>("PauseWindow");
+  ComponentRegistry::Register<BattleWindow>("BattleWindow");
+  ComponentRegistry::Register<GameOverWindow>("GameOverWindow");
 }
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 #include "core/bus/bus_spy.h"
 #include "economy/economy_fixture.h"
 #include "engine/math/rounding.h"
+#include "engine/text/number_text.h"
 
 namespace bw::test {
 namespace {
@@ -23,8 +24,11 @@ class OfflineTest : public EconomyTest {
   std::vector<int64_t> windowOffers;
 };
 
-TEST_F(OfflineTest, AwayTimeIsCappedAtFiveMinutesAndOpensTheWindowFromThere) {
+TEST_F(OfflineTest, AwayTimeIsCappedAtFiveMinutesAndOffersItsIncomeInTheWindowFromThere) {
   Boot();
+  ASSERT_TRUE(Floor(1).TryUnlock(false));
+  const double income = FactoryMgr::Instance().TotalPerSecondIncome;
+  ASSERT_GT(income, 0.0);
   struct Case {
     int64_t away;
     int64_t counted;
@@ -40,10 +44,43 @@ TEST_F(OfflineTest, AwayTimeIsCappedAtFiveMinutesAndOpensTheWindowFromThere) {
     EXPECT_EQ(gains[0].payload[0].As<int64_t>(), c.counted) << c.away;
     EXPECT_TRUE(engine::Debug::Contains("OffTime :" + std::to_string(c.counted))) << c.away;
     EXPECT_EQ(windowOffers, c.window ? std::vector<int64_t>{c.counted} : std::vector<int64_t>{}) << c.away;
+    const double offer = c.window ? income * static_cast<double>(c.counted) : 0.0;
+    EXPECT_EQ(Offline().OfferReward(), offer) << c.away;
     // The resume stamps the clock again, so the next absence starts from here.
     EXPECT_EQ(Offline().OfflineDate(), clock_->UtcNowMicros() / 1000000);
     EXPECT_EQ(Saved("OfflineDate"), std::to_string(Offline().OfflineDate()));
+    if (!c.window) continue;
+    EXPECT_EQ(Saved("OfflineReward"), engine::ToText(offer)) << c.away;
+    EXPECT_EQ(Offline().TakeOfferReward(), offer) << "paid by a button";
+    EXPECT_EQ(Saved("OfflineReward"), "0");
   }
+}
+
+// The offer waits in the save until it is paid: a run that ends with the
+// window open offers it again at the next start, added to what that absence
+// earned, and without any income there is nothing to offer at all.
+TEST_F(OfflineTest, AnUnpaidOfferIsOfferedAgainAfterARestartAndNeverWithoutIncome) {
+  Boot();
+  ASSERT_EQ(FactoryMgr::Instance().TotalPerSecondIncome, 0.0) << "no floor is open yet";
+  AwayFor(600);
+  EXPECT_TRUE(windowOffers.empty());
+  EXPECT_EQ(Offline().OfferReward(), 0.0);
+
+  ASSERT_TRUE(Floor(1).TryUnlock(false));
+  const double income = FactoryMgr::Instance().TotalPerSecondIncome;
+  AwayFor(600);
+  ASSERT_EQ(Offline().OfferReward(), income * 300);
+
+  // The next start: a short absence pays the piles and offers the old amount again.
+  Offline().Clear();
+  Offline().Init();
+  EXPECT_EQ(Offline().OfferReward(), income * 300);
+  windowOffers.clear();
+  AwayFor(100);
+  EXPECT_EQ(windowOffers, std::vector<int64_t>{100});
+  EXPECT_EQ(Offline().OfferReward(), income * 300);
+  AwayFor(400);
+  EXPECT_EQ(Offline().OfferReward(), income * 600);
 }
 
 TEST_F(OfflineTest, AwayTimeSkillOfTenMinutesRaisesTheCapTo900) {
@@ -121,6 +158,7 @@ TEST_F(OfflineTest, ShortAbsencesPayTheBoostAwareShareIntoThePiles) {
   double pile = Factory(1).Coin();
   AwayFor(400);
   EXPECT_EQ(windowOffers, std::vector<int64_t>{300});
+  EXPECT_EQ(Offline().OfferReward(), FactoryMgr::Instance().TotalPerSecondIncome * 300);
   EXPECT_EQ(Factory(1).Coin(), pile);
 }
 

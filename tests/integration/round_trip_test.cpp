@@ -32,6 +32,7 @@ skip 2 ad
 frames 1
 unlock 2
 newfloor-ok
+tap Win_RateWindow/Root/BG/btnNo
 unlock 3
 research 11
 research 12

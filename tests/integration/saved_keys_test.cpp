@@ -41,9 +41,11 @@ TEST(SavedKeysTest, EveryKeyOfAPlayedSaveHasASoundRange) {
   const std::set<std::string> keys = SavedKeys(dir / "save" / "prefs.sqlite");
   // Enough of a game to hold floors, research, CEOs, boosts and achievements.
   EXPECT_GT(keys.size(), 40u);
+  // Their owners read these and warn about a damaged value themselves: the clock's last
+  // date text, and the settings' switches (any other value reads as on).
+  const std::set<std::string> ownersCheck = {"LAST_DATE_TIME", "OpenMusic", "OpenVirate", "OpenSound"};
   for (const std::string& key : keys) {
-    // The clock's last date is text its owner reads and warns about itself.
-    if (key != "LAST_DATE_TIME") {
+    if (!ownersCheck.contains(key)) {
       EXPECT_NE(bw::SavedKeyTable::RowOf(key), nullptr) << key;
     }
   }

@@ -18,6 +18,7 @@
 #include "features/achievement_mgr.h"
 #include "features/features_hooks.h"
 #include "features/guide_mgr.h"
+#include "features/rate_mgr.h"
 #include "features/shop_mgr.h"
 #include "refdata/ref_data_mgr.h"
 #include "refdata/refdata_hooks.h"
@@ -50,6 +51,7 @@ void ResetGame() {
   UpgradeMgr::Instance().Clear();
   AchievementMgr::Instance().Clear();
   ShopMgr::Instance().Clear();
+  RateMgr::Instance().Clear();
   ScoreMgr::Instance().Clear();
   GuideMgr::Instance().Clear();
   OfflineMgr::Instance().Clear();

@@ -70,6 +70,16 @@ const WindowClick kClicks[] = {
      "AdCard/Card/btnClose",
      "/ads/requests/0/outcome",
      "closed"},
+    {"SettingsMusic",
+     {"guide skip", "tap Win_TopDataWindow/Root/up/btnSetting", "frames 30"},
+     "Win_SettingWindow/Root/BG/Music/btnSwitch",
+     "/settings/music",
+     false},
+    {"OfflineCollect",
+     {"guide skip", "unlock 1", "newfloor-ok", "advance 5", "pause", "clock +600", "resume", "frames 30"},
+     "Win_OfflineWindow/Root/BG/btnClose",
+     "/offline/offer",
+     0.0},
 };
 
 // A boot with software GL on a busy machine, or one answer to a command.

@@ -6,6 +6,7 @@
 
 #include "app/install_hooks.h"
 #include "app/start_up_steps.h"
+#include "core/core_hooks.h"
 #include "core/send.h"
 #include "core/start_up.h"
 #include "economy/economy_hooks.h"
@@ -48,6 +49,8 @@ engine::ManualClock* BootModel(const std::filesystem::path& assetsDir, uint64_t 
   // No windows either: announcements wait in their queue for the player to confirm.
   EconomyHooks::openNewFloorWindow = nullptr;
   EconomyHooks::closeNewFloorWindow = nullptr;
+  EconomyHooks::openOfflineWindow = nullptr;
+  CoreHooks::openWindow = nullptr;
   app::InstallStartUpSteps();
   for (const StartUpStep& step : StartUp::Order().logic)
     if (std::find(std::begin(kSceneSteps), std::end(kSceneSteps), step.name) == std::end(kSceneSteps))

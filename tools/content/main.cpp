@@ -13,9 +13,13 @@
 #include "factory_templates.h"
 #include "main_window_template.h"
 #include "materials.h"
+#include "offline_window_template.h"
 #include "prop_templates.h"
+#include "rate_window_template.h"
 #include "research_window_template.h"
 #include "reset_window_template.h"
+#include "setting_icons.h"
+#include "setting_window_template.h"
 #include "shop_window_template.h"
 #include "themes.h"
 #include "ui_sprites.h"
@@ -44,6 +48,9 @@ int main(int argc, char** argv) {
   writer.Write("ui/Win_CEOWindow.json", content::CEOWindowTemplate());
   writer.Write("ui/Prefab/CEOView.json", content::CEOViewTemplate());
   for (const auto& [path, json] : content::ShopWindowTemplates()) writer.Write(path + ".json", json);
+  writer.Write("ui/Win_OfflineWindow.json", content::OfflineWindowTemplate());
+  for (const auto& [path, json] : content::SettingWindowTemplates()) writer.Write(path + ".json", json);
+  for (const auto& [path, json] : content::RateAndPlainWindowTemplates()) writer.Write(path + ".json", json);
   writer.SetCompact(false);
   for (const auto& [path, json] : content::AnimControllers()) writer.Write(path + ".json", json);
   double lengths[3];
@@ -52,6 +59,7 @@ int main(int argc, char** argv) {
   content::WriteBeltTexture(writer);
   content::WriteAnnouncementSprites(writer, factoryCount);
   content::WriteCeoSprites(writer);
+  content::WriteSettingIcons(writer);
   bool sprites = content::WriteUiSprites(writer, assets / "Fonts" / "DejaVuSans.ttf");
 
   std::cout << "beltworks-content: " << writer.written() << " written, " << writer.unchanged()
