@@ -5,7 +5,7 @@
 
 JOBS ?= $(shell nproc)
 PACKAGES := build-essential cmake ninja-build pkg-config ccache git locales \
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsqlite3-dev sqlite3 libstb-dev fonts-dejavu-core \
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsqlite3-dev sqlite3 libstb-dev libvorbis-dev fonts-dejavu-core \
   libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl1 libegl-mesa0 xvfb xdotool $(EXTRA_PACKAGES)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

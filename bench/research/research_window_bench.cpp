@@ -49,7 +49,8 @@ void BM_ResearchWindow(benchmark::State& state) {
     return;
   }
   bw::engine::ScrollRect& scroll = *window->common->SR;
-  runner.RunFrames(30);
+  // Past the new save's first commit (at 10 s of play), which writes every key for the first time.
+  runner.RunFrames(660);
 
   // The same game with the list standing still: what the rest of the frame allocates.
   constexpr int kStill = 360;
@@ -85,7 +86,8 @@ void BM_ResearchWindow(benchmark::State& state) {
   state.counters["first_open_ms"] = firstOpenMs;
   bench::ReportFrames(state, frames, allocations);
   state.counters["still_allocs_per_frame"] = stillAllocations;
-  // Frames that allocated at all: those where a row scrolled into view, and the save's commits.
+  // Frames that allocated at all: a row scrolling into view should not be one
+  // (the cells reuse their buffers), nor should the save's commits every 10 s.
   state.counters["allocating_frames"] = static_cast<double>(allocating);
 }
 // One boot per process: the first opening happens once.

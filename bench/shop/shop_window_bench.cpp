@@ -1,8 +1,8 @@
 // The shop window in the real game, headless: its first opening (the window
 // and its thirteen cards made from their templates, filled and laid out, then
 // its first frame), and a steady frame while it is open beside one of the main
-// screen alone: the shop should add no heap allocation, as its cards change
-// only when something is bought.
+// screen alone, both once the belt has filled: the shop should add no heap
+// allocation, as its cards change only when something is bought.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,12 +19,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Frames of play after floor 1 opens before frames count as steady: the belt
+// fills, the first boxes ride to the truck, and the pools grow to hold every
+// product, box and effect the line keeps cycling.
+constexpr int kFillFrames = 3600;
+// Heap allocations per frame while the belt was filling (the pools growing).
+double gFillAllocations = 0.0;
+
 // Booted once for the process: a player past the tutorial with floor 1 open, on the main screen.
 bench::HeadlessGame* Booted() {
   static bench::HeadlessGame* game = [] {
     auto* g = new bench::HeadlessGame("shop");
     if (!g->ok()) return static_cast<bench::HeadlessGame*>(nullptr);
-    g->Run({"guide skip", "unlock 1", "newfloor-ok", "frames 60"});
+    g->Run({"guide skip", "unlock 1", "newfloor-ok"});
+    bench::StartCounting();
+    g->runner.RunFrames(kFillFrames);
+    gFillAllocations = static_cast<double>(bench::StopCounting()) / kFillFrames;
     return g;
   }();
   return game;
@@ -46,17 +56,21 @@ void BM_ShopFirstOpening(benchmark::State& state) {
 
 // Steady frames, timed, with the heap allocations each one makes.
 void SteadyFrames(benchmark::State& state, bench::HeadlessGame& game) {
-  int64_t allocations = 0, frames = 0;
+  int64_t allocations = 0, frames = 0, allocating = 0;
   for (auto _ : state) {
     bench::StartCounting();
     Clock::time_point start = Clock::now();
     game.runner.RunFrames(1);
     Clock::time_point end = Clock::now();
-    allocations += bench::StopCounting();
+    const int64_t made = bench::StopCounting();
+    allocations += made;
+    allocating += made > 0 ? 1 : 0;
     ++frames;
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0.0;
+  // Frames that allocated at all: a product leaving the arm or packed, the save's commits.
+  state.counters["allocating_frames"] = static_cast<double>(allocating);
 }
 
 // The main screen alone, what the shop's frames compare with.
@@ -70,6 +84,7 @@ void BM_MainScreenFrame(benchmark::State& state) {
   if (windows.IsOpen("ShopWindow")) windows.CloseWindow("ShopWindow");
   game->runner.RunFrames(120);
   SteadyFrames(state, *game);
+  state.counters["filling_allocs_per_frame"] = gFillAllocations;
 }
 
 void BM_ShopOpenFrame(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include "engine/text/number_text.h"
 #include "features/achievement_mgr.h"
 #include "refdata/ref_achievement.h"
+#include "scene/game_sounds.h"
 
 namespace bw::actions {
 
@@ -21,6 +22,7 @@ ActionResult CollectAchievement(int32_t index) {
     if (!data->CanComplete())
       return Refused("not reached: " + ToText(data->CurValue()) + "/" + ToText(data->GetCondition()));
     data->Complete();
+    GameSounds::Play(GameSounds::Reward);
     return Done(0.0, "profit=" + ToText(static_cast<double>(data->achInfo->TotalProfit)));
   }
   return Unavailable("no achievement " + ToText(index));

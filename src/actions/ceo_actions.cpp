@@ -7,6 +7,7 @@
 #include "economy/currency_mgr.h"
 #include "engine/text/number_text.h"
 #include "refdata/ref_ceo.h"
+#include "scene/game_sounds.h"
 
 namespace bw::actions {
 
@@ -31,6 +32,7 @@ ActionResult HireCEO() {
   for (size_t i = 0; i < before.size(); ++i)
     if (ceos.InfoList()[i]->Lv() != before[i]) hired = ToText(ceos.InfoList()[i]->refCEO->Index);
   double paid = diamonds - currency.Diamond();
+  GameSounds::Play(GameSounds::Reward);
   return Done(paid, "ceo=" + hired + " paid=" + ToText(paid));
 }
 
@@ -44,6 +46,7 @@ ActionResult UpgradeCEO(int32_t index) {
     double diamonds = currency.Diamond();
     info->Upgrade(false);
     double paid = diamonds - currency.Diamond();
+    GameSounds::Play(GameSounds::LevelUp);
     return Done(paid, "level=" + ToText(info->Lv()) + " paid=" + ToText(paid));
   }
   return Unavailable("no CEO " + ToText(index));

@@ -6,11 +6,13 @@
 #include "actions/on_screen.h"
 #include "core/send.h"
 #include "economy/currency_mgr.h"
+#include "economy/currency_type.h"
 #include "economy/factory_mgr.h"
 #include "economy/tool_mgr.h"
 #include "engine/text/number_text.h"
 #include "features/guide_mgr.h"
 #include "scene/factory_view_mgr.h"
+#include "scene/game_sounds.h"
 
 namespace bw::actions {
 
@@ -21,6 +23,8 @@ using engine::ToText;
 // The tutorial steps these controls finish.
 constexpr int32_t kCollectStep = 2;
 constexpr int32_t kArmStep = 3;
+// Coins that fly from the pile to the cash counter on a collect.
+constexpr int32_t kCollectShowerCoins = 12;
 
 void FinishGuideStep(int32_t step) {
   if (GuideMgr::Instance().GuideID() == step) Send::SendMsg(SendType::FinishGuide);
@@ -44,10 +48,11 @@ ActionResult UpgradeArm(int32_t factoryID) {
   FactoryViewMgr::Instance().ArmLevelUp(factoryID);
   FinishGuideStep(kArmStep);
   double paid = before - currency.Gold();
+  GameSounds::Play(GameSounds::LevelUp);
   return Done(paid, "paid=" + ToText(paid) + " level=" + ToText(arm.Level()));
 }
 
-ActionResult CollectCoin() {
+ActionResult CollectCoin(engine::Vector3 flyFrom) {
   FactoryInfo* factory = FindFactory(FactoryMgr::Instance().CurFactoryID());
   if (!factory) return Unavailable("no current factory");
   Send::SendMsg(SendType::FactoryCoinCollect);
@@ -55,6 +60,7 @@ ActionResult CollectCoin() {
   if (pile > 0.0) {
     factory->CollectCoin();
     FinishGuideStep(kCollectStep);
+    Send::SendMsg(SendType::ShowFlyCoin, {CurrencyType::Cash, flyFrom, kCollectShowerCoins});
   }
   Send::SendMsg(SendType::FactoryCoinChange, {factory->FactoryID});
   return Done(0.0, "collected=" + ToText(pile > 0.0 ? pile : 0.0) +

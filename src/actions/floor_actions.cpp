@@ -10,6 +10,7 @@
 #include "economy/tool_mgr.h"
 #include "engine/text/number_text.h"
 #include "scene/factory_view_mgr.h"
+#include "scene/game_sounds.h"
 
 namespace bw::actions {
 
@@ -107,6 +108,7 @@ ActionResult UpgradeFloor(int32_t floorID) {
   floor->TryUpgrade();
   FactoryViewMgr::Instance().FloorLevelUp(*floor);
   double paid = before - currency.Gold();
+  GameSounds::Play(GameSounds::LevelUp);
   return Done(paid, "paid=" + ToText(paid) + " level=" + ToText(floor->Level()));
 }
 

@@ -9,6 +9,7 @@
 #include "economy/currency_type.h"
 #include "economy/offline_mgr.h"
 #include "engine/text/number_text.h"
+#include "scene/game_sounds.h"
 
 namespace bw::actions {
 
@@ -23,6 +24,7 @@ bool Collect(double mul, engine::Vector3 flyFrom) {
   if (reward <= 0.0) return false;
   CurrencyMgr::Instance().AddCoin(reward * mul);
   Send::SendMsg(SendType::ShowFlyCoin, {CurrencyType::Cash, flyFrom, kFlyCoins});
+  GameSounds::Play(GameSounds::Reward);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "economy/upgrade_mgr.h"
 #include "engine/text/number_text.h"
 #include "refdata/ref_upgrade.h"
+#include "scene/game_sounds.h"
 
 namespace bw::actions {
 
@@ -52,6 +53,7 @@ ActionResult BuyResearch(int32_t index) {
   double before = Balance(*info);
   info->Upgrade(false);
   double paid = before - Balance(*info);
+  GameSounds::Play(GameSounds::LevelUp);
   return Done(paid, "paid=" + ToText(paid) + " level=" + ToText(info->Lv()));
 }
 

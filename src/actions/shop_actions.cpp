@@ -7,6 +7,7 @@
 #include "engine/text/number_text.h"
 #include "features/shop_mgr.h"
 #include "refdata/ref_shop.h"
+#include "scene/game_sounds.h"
 
 namespace bw::actions {
 
@@ -33,6 +34,7 @@ ActionResult BuyShopItem(int32_t itemId, engine::Vector3 flyFrom) {
   } else {
     outcome += " boostMul=" + engine::ToText(static_cast<double>(BoostMgr::Instance().GetTotalMul()));
   }
+  GameSounds::Play(GameSounds::Reward);
   return Done(paid, outcome);
 }
 

@@ -14,9 +14,12 @@ void RegisterAllCommands(Console& console) {
   RegisterResearchCommands(console);
   RegisterCameraCommands(console);
   RegisterShippingCommands(console);
+  RegisterSoundCommands(console);
   RegisterAdCommands(console);
   RegisterCEOCommands(console);
   RegisterShopCommands(console);
+  RegisterMissionCommands(console);
+  RegisterAchievementCommands(console);
   RegisterSettingsCommands(console);
   RegisterOfflineCommands(console);
 }

@@ -14,7 +14,7 @@ void RegisterCoreCommands(Console& console);
 void RegisterStateCommand(Console& console);
 // screenshot FILE: the picture the game shows now, as PNG
 void RegisterScreenshotCommand(Console& console);
-// unlock, upgrade, skip, reset, arm, collect, factory, guide, achieve, research, hire, ceo,
+// unlock, upgrade, skip, reset, arm, collect, factory, guide, research, hire, ceo,
 // addcash, adddiamond, addstar, newfloor-ok, and the economy's keys of the state line
 void RegisterEconomyCommands(Console& console);
 // tap, click, and the windows and toasts of the state line
@@ -35,11 +35,17 @@ void RegisterResearchCommands(Console& console);
 void RegisterCEOCommands(Console& console);
 // buy ITEM_ID, and the shop's keys of the state line (shop, boosts)
 void RegisterShopCommands(Console& console);
+// mission SLOT, and the missions' keys of the state line (missions, missionTip, missionWindow)
+void RegisterMissionCommands(Console& console);
+// achieve INDEX, and the achievements' keys of the state line (achievements, achievementWindow)
+void RegisterAchievementCommands(Console& console);
 // the settings' key of the state line (settings)
 void RegisterSettingsCommands(Console& console);
 // pause, resume, and the offline earnings' key of the state line (offline)
 void RegisterOfflineCommands(Console& console);
 // the shipping line's keys of the state line (worker, trucks, boxes)
 void RegisterShippingCommands(Console& console);
+// the sounds' key of the state line (sounds: the music and the latest sounds played)
+void RegisterSoundCommands(Console& console);
 
 }  // namespace bw::app

@@ -38,13 +38,32 @@ std::vector<std::string> Tokenize(std::string_view line) {
   return tokens;
 }
 
+std::string Excerpt(std::string_view text) {
+  constexpr size_t kMaxCharacters = 80;
+  std::string shown;
+  size_t characters = 0;
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    // A UTF-8 continuation byte belongs to the character before it.
+    bool continues = (byte & 0xC0) == 0x80;
+    if (!continues && characters++ == kMaxCharacters) return shown + "...";
+    if (byte < 0x20 || byte == 0x7F) {
+      constexpr char kHex[] = "0123456789abcdef";
+      shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+    } else {
+      shown += static_cast<char>(byte);
+    }
+  }
+  return shown;
+}
+
 bool Console::Execute(std::string_view line) {
   if (stopped_) return false;
   std::vector<std::string> tokens = Tokenize(line);
   if (tokens.empty() || tokens.front().front() == '#') return true;
   auto it = commands_.find(tokens.front());
   if (it == commands_.end()) {
-    Error("unknown command \"" + tokens.front() + "\" (try help)");
+    Error("unknown command \"" + Excerpt(tokens.front()) + "\" (try help)");
     return true;
   }
   it->second.handler(*this, Args(tokens).subspan(1));

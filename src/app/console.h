@@ -30,6 +30,8 @@ class FrameDriver {
   // false when the file cannot be written.
   virtual bool Draws() const { return false; }
   virtual bool SaveScreenshot(const std::string& /*file*/) { return false; }
+  // What the last frame drawn cost the renderer ("drawCalls=N merged=N ..."); empty when nothing draws.
+  virtual std::string RenderSummary() const { return {}; }
 };
 
 class Console {
@@ -73,5 +75,9 @@ class Console {
 
 // Splits a line at white space.
 std::vector<std::string> Tokenize(std::string_view line);
+// What an answer may echo of a text the console was given: its first 80
+// characters, with control characters written as \xNN, so a line of any length
+// or content answers one short, plain line.
+std::string Excerpt(std::string_view text);
 
 }  // namespace bw::app

@@ -61,7 +61,7 @@ void Get(Console& c, Console::Args args) {
   }
   const PrefValue* v = PrefStore::Current().Find(args[0]);
   if (!v) {
-    c.Error("no key \"" + args[0] + "\"");
+    c.Error("no key \"" + Excerpt(args[0]) + "\"");
     return;
   }
   c.out() << ValueText(*v) << '\n';
@@ -82,11 +82,11 @@ void Set(Console& c, Console::Args args) {
   float f = 0;
   if (old && std::holds_alternative<int32_t>(*old)) {
     if (!engine::TryParseInt32(text, i))
-      return c.Error("\"" + args[0] + "\" holds an int; \"" + text + "\" is none");
+      return c.Error("\"" + Excerpt(args[0]) + "\" holds an int; \"" + Excerpt(text) + "\" is none");
     store.SetInt(args[0], i);
   } else if (old && std::holds_alternative<float>(*old)) {
     if (!engine::TryParseFloat(text, f))
-      return c.Error("\"" + args[0] + "\" holds a float; \"" + text + "\" is none");
+      return c.Error("\"" + Excerpt(args[0]) + "\" holds a float; \"" + Excerpt(text) + "\" is none");
     store.SetFloat(args[0], f);
   } else if (old) {
     store.SetString(args[0], text);
@@ -101,8 +101,10 @@ void Set(Console& c, Console::Args args) {
 }
 
 void Flush(Console& c, Console::Args) {
-  LocalSave::SaveAll();
-  c.Ok();
+  if (LocalSave::SaveAll())
+    c.Ok();
+  else
+    c.Error("the save was not written");
 }
 
 void Log(Console& c, Console::Args) {

@@ -6,7 +6,6 @@
 #include <ostream>
 #include <string>
 
-#include "actions/achievement_actions.h"
 #include "actions/ceo_actions.h"
 #include "actions/factory_actions.h"
 #include "actions/floor_actions.h"
@@ -15,8 +14,10 @@
 #include "app/action_answer.h"
 #include "app/commands.h"
 #include "app/economy_state.h"
+#include "app/node_path.h"
 #include "core/send.h"
 #include "economy/currency_mgr.h"
+#include "engine/scene/game_object.h"
 #include "engine/text/number_text.h"
 #include "features/guide_mgr.h"
 
@@ -62,14 +63,13 @@ void Skip(Console& c, Console::Args args) {
 void Upgrade(Console& c, Console::Args args) { WithId(c, args, "upgrade FLOOR_ID", actions::UpgradeFloor); }
 void Reset(Console& c, Console::Args args) { WithId(c, args, "reset FLOOR_ID", actions::ResetFloor); }
 void Arm(Console& c, Console::Args args) { WithId(c, args, "arm FACTORY_ID", actions::UpgradeArm); }
-void Achieve(Console& c, Console::Args args) {
-  WithId(c, args, "achieve INDEX", actions::CollectAchievement);
-}
 void Ceo(Console& c, Console::Args args) { WithId(c, args, "ceo INDEX", actions::UpgradeCEO); }
 
 void Collect(Console& c, Console::Args args) {
   if (!args.empty()) return c.Error("usage: collect");
-  Answer(c, actions::CollectCoin());
+  // The coins shower from where the collect button shows, as they do when it is pressed.
+  engine::GameObject* button = FindNode("Win_MainWindow/Root/BG/btnCollect");
+  Answer(c, actions::CollectCoin(button ? button->transform().position() : engine::Vector3::zero()));
 }
 
 void Factory(Console& c, Console::Args args) {
@@ -151,7 +151,6 @@ void RegisterEconomyCommands(Console& console) {
   console.Register("factory", "factory next|prev  the world arrows: the next or the previous factory",
                    Factory);
   console.Register("guide", "guide [skip]  print the tutorial step, or skip the tutorial", Guide);
-  console.Register("achieve", "achieve INDEX  collect a reached achievement of the current factory", Achieve);
   console.Register("research", "research INDEX [free]  buy a research level (free: the ad button)", Research);
   console.Register("hire", "hire  hire a random CEO", Hire);
   console.Register("ceo", "ceo INDEX  level up a hired CEO", Ceo);

@@ -11,6 +11,7 @@
 #include "engine/log/debug.h"
 #include "engine/native/paths.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/prefs/save_lock.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "engine/random/random.h"
 #include "engine/resources/resources.h"
@@ -22,13 +23,20 @@ namespace bw::app {
 
 using engine::Debug;
 
-void OpenSave(const Options& options) {
+bool OpenSave(const Options& options, std::string& refusal) {
   std::string dataDir = options.dataDir.empty() ? engine::SqlitePrefStore::DefaultDataDir() : options.dataDir;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
+  if (engine::SaveLock::Take(dataDir) == engine::SaveLock::Result::HeldElsewhere) {
+    refusal = "another game is running on the save in " + dataDir + "; close it first";
+    return false;
+  }
   engine::Paths::SetDataDir(dataDir);
   engine::PrefStore::Install(engine::SqlitePrefStore::Open(dataDir));
+  return true;
 }
+
+void CloseSave() { engine::PrefStore::Current().Close(); }
 
 void ComposeGame() {
   RegisterSceneComponents();
@@ -61,8 +69,10 @@ bool StartGame(const Options& options) {
 }
 
 bool BootGame(const Options& options) {
-  OpenSave(options);
-  return StartGame(options);
+  std::string refusal;
+  if (OpenSave(options, refusal)) return StartGame(options);
+  Debug::LogError(refusal);
+  return false;
 }
 
 }  // namespace bw::app

@@ -32,7 +32,11 @@ class HeadlessDriver : public FrameDriver {
 }  // namespace
 
 int RunHeadless(const Options& options) {
-  OpenSave(options);
+  std::string refusal;
+  if (!OpenSave(options, refusal)) {
+    std::cerr << "beltworks: " << refusal << '\n';
+    return 1;
+  }
   // The manual clock starts at the real time, so saved time stamps stay meaningful,
   // but never before the newest one: a run that played hours ahead of the real
   // time must not see its timers run back in the next.
@@ -46,14 +50,15 @@ int RunHeadless(const Options& options) {
   Console console(std::cout, driver);
   RegisterAllCommands(console);
 
-  if (!options.scriptFile.empty() && !console.RunScriptFile(options.scriptFile)) {
-    engine::Application::NotifyQuit();
-    return 1;
-  }
-  if (options.console && !console.stopped()) console.Run(std::cin);
+  int status = 0;
+  if (!options.scriptFile.empty() && !console.RunScriptFile(options.scriptFile))
+    status = 1;
+  else if (options.console && !console.stopped())
+    console.Run(std::cin);
   // End of input, or no commands at all: quit as the player would, saving first.
   engine::Application::NotifyQuit();
-  return 0;
+  CloseSave();
+  return status;
 }
 
 }  // namespace bw::app

@@ -63,6 +63,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.console = true;
     } else if (arg == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
+      // An empty path would put the save in the working directory, wherever that is.
+      if (o.dataDir.empty()) {
+        error = "--data-dir needs a folder, got \"\"";
+        return std::nullopt;
+      }
     } else if (arg == "--assets") {
       if (!value(o.assetsDir)) return std::nullopt;
     } else if (arg == "--script") {
@@ -105,6 +110,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       error = "unknown option " + std::string(arg);
       return std::nullopt;
     }
+  }
+  if (o.headless && !o.screenshotFile.empty()) {
+    error =
+        "--screenshot needs a window; run it without --headless (SDL_VIDEODRIVER=offscreen draws without "
+        "one)";
+    return std::nullopt;
   }
   return o;
 }

@@ -19,7 +19,9 @@ void Screenshot(Console& c, Console::Args args) {
     c.Error("cannot write " + args[0]);
     return;
   }
-  c.Ok(args[0]);
+  // The draw calls come with the picture, so a look at a view also shows what it costs.
+  const std::string summary = driver.RenderSummary();
+  c.Ok(summary.empty() ? args[0] : args[0] + " " + summary);
 }
 
 }  // namespace

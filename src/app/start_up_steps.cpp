@@ -15,17 +15,21 @@
 #include "engine/scene/time.h"
 #include "features/achievement_mgr.h"
 #include "features/guide_mgr.h"
+#include "features/mission_mgr.h"
 #include "features/rate_mgr.h"
 #include "features/saved_key_table.h"
 #include "features/settings_mgr.h"
 #include "features/shop_mgr.h"
+#include "features/task_mgr.h"
 #include "refdata/language_mgr.h"
 #include "refdata/ref_data_mgr.h"
 #include "scene/camera_view_mgr.h"
 #include "scene/color_mgr.h"
 #include "scene/factory_view_mgr.h"
 #include "scene/fx_mgr.h"
+#include "scene/game_sounds.h"
 #include "scene/worker_mgr.h"
+#include "ui/save_notice.h"
 
 namespace bw::app {
 
@@ -57,12 +61,14 @@ constexpr StartUpStep kLogic[] = {
     {"ScoreMgr", [] { ScoreMgr::Instance().Init(); }},
     {"RateMgr", [] { RateMgr::Instance().Init(); }},
     {"AchievementMgr", [] { AchievementMgr::Instance().Init(); }},
+    {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
     {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
     {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
     {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
     {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
     {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
     {"FxMgr", [] { FxMgr::Instance().InitMsg(); }},
+    {"TaskMgr", [] { TaskMgr::Instance().Init(); }},
     {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
 };
 
@@ -76,6 +82,7 @@ constexpr StartUpStep kView[] = {
     {"CameraViewMgr", [] { CameraViewMgr::Instance().Init(); }},
     {"FactoryViewMgr", [] { FactoryViewMgr::Instance().Init(); }},
     {"WorkerMgr", [] { WorkerMgr::Instance().Init(); }},
+    {"GameSounds", [] { GameSounds::Instance().Init(); }},
 };
 
 constexpr StartUpStep kViewFrame[] = {
@@ -88,9 +95,14 @@ constexpr StartUpStep kAfterFrame[] = {
 };
 
 // The offline earnings measure the time between going to the background and
-// coming back (and, at start-up, since the last run ended).
+// coming back (and, at start-up, since the last run ended). What start-up
+// found wrong with the save is told once, when the main screen first shows.
 constexpr PauseStep kPause[] = {
     {"OfflineMgr", [](bool pause) { OfflineMgr::Instance().OnPause(pause); }},
+    {"SaveNotice",
+     [](bool pause) {
+       if (!pause) ShowSaveNotice();
+     }},
 };
 
 }  // namespace

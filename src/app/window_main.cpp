@@ -1,5 +1,6 @@
 #include "app/window_main.h"
 
+#include <cctype>
 #include <deque>
 #include <iostream>
 #include <mutex>
@@ -12,7 +13,9 @@
 #include "app/install_hooks.h"
 #include "engine/camera/screen.h"
 #include "engine/scene/application.h"
+#include "engine/text/number_text.h"
 #include "platform/sdl/gl_window.h"
+#include "platform/sdl/message_box.h"
 #include "platform/sdl/window_runner.h"
 
 namespace bw::app {
@@ -32,6 +35,12 @@ class WindowDriver : public FrameDriver {
   int64_t frames() const override { return runner_.frames(); }
   bool Draws() const override { return true; }
   bool SaveScreenshot(const std::string& file) override { return runner_.SaveScreenshot(file); }
+  std::string RenderSummary() const override {
+    const platform::RenderStats& s = runner_.renderStats();
+    return "drawCalls=" + engine::ToText(s.drawCalls) + " merged=" + engine::ToText(s.mergedBatches) +
+           " instanced=" + engine::ToText(s.instancedDraws) + " shadow=" + engine::ToText(s.shadowDraws) +
+           " ui=" + engine::ToText(s.uiDraws);
+  }
 
  private:
   platform::WindowRunner& runner_;
@@ -87,23 +96,30 @@ int RunWindowed(const Options& options) {
     config.logicalHeight = kWindowHeight;
   }
 
+  // Before the window opens: a second game on this save shows nothing but why it stops.
+  std::string refusal;
+  if (!OpenSave(options, refusal)) {
+    std::cerr << "beltworks: " << refusal << '\n';
+    if (!config.offscreen) {
+      refusal[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(refusal[0])));
+      platform::ShowErrorBox("Beltworks", refusal);
+    }
+    return 1;
+  }
   platform::WindowRunner runner;
   if (!runner.Open(config)) return 1;
   InstallDeviceLanguage();
-  if (!BootGame(options)) return 1;
+  if (!StartGame(options)) return 1;
 
   WindowDriver driver(runner);
   Console console(std::cout, driver);
   // The same commands as the headless console, in the same order.
   RegisterAllCommands(console);
 
-  if (!options.scriptFile.empty() && !console.RunScriptFile(options.scriptFile)) {
-    engine::Application::NotifyQuit();
-    return 1;
-  }
-
   int status = 0;
-  if (!options.screenshotFile.empty() || options.frames > 0) {
+  if (!options.scriptFile.empty() && !console.RunScriptFile(options.scriptFile)) {
+    status = 1;
+  } else if (!options.screenshotFile.empty() || options.frames > 0) {
     // A picture (or a timed run) of the game after that many frames, then quit.
     runner.RunFrames(options.frames);
     if (!options.screenshotFile.empty() && !runner.SaveScreenshot(options.screenshotFile)) status = 1;
@@ -115,6 +131,7 @@ int RunWindowed(const Options& options) {
     });
   }
   engine::Application::NotifyQuit();
+  CloseSave();
   return status;
 }
 

@@ -40,7 +40,9 @@ LocalAssetMgr::TemplatePtr LocalAssetMgr::Load_Prefab(std::string_view name) {
 
 std::shared_ptr<const engine::Sprite> LocalAssetMgr::Load_UISprite(std::string_view pack,
                                                                    std::string_view name) {
-  std::string path = "Atlas/" + std::string(pack) + "/" + std::string(name);
+  // Written into one kept buffer: list cells load their icons as they scroll in.
+  static std::string path;
+  path.assign("Atlas/").append(pack).append("/").append(name);
   auto sprite = engine::Resources::Load<engine::Sprite>(path);
   if (!sprite) engine::Debug::LogError("Load_UISprite: sprite = " + path + ", failed!");
   return sprite;

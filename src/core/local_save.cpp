@@ -61,12 +61,12 @@ std::string LocalSave::KeyOf(std::string_view name, int64_t value) {
   return name.empty() ? engine::ToText(value) : std::string(name);
 }
 
-void LocalSave::SaveAll() { Store().Flush(); }
+bool LocalSave::SaveAll() { return Store().Flush(); }
 void LocalSave::DeleteAll() { Store().DeleteAll(); }
 
 void LocalSave::Tick(double unscaledSeconds, engine::PrefStore::WriteBack writeBack) {
   Store().Tick(unscaledSeconds, writeBack);
 }
-bool LocalSave::TakeResetNotice() { return Store().TakeResetNotice(); }
+engine::PrefStore::Notice LocalSave::TakeNotice() { return Store().TakeNotice(); }
 
 }  // namespace bw

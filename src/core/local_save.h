@@ -52,14 +52,15 @@ class LocalSave {
   template <SerializableElement T>
   static std::vector<T> GetList(std::string_view key);
 
-  static void SaveAll();
+  // False when the store could not write it (logged, or told at start-up when the save is memory-only).
+  static bool SaveAll();
   static void DeleteAll();
 
   // The frame loop's call, once per frame of play: lets the store commit on
   // its own, after writeBack has written what the game holds in memory.
   static void Tick(double unscaledSeconds, engine::PrefStore::WriteBack writeBack);
-  // True once when this run started on a fresh store because the saved one was unreadable.
-  static bool TakeResetNotice();
+  // What start-up must tell the player about the save (once).
+  static engine::PrefStore::Notice TakeNotice();
 
  private:
   template <NamedEnum E>

@@ -34,7 +34,9 @@ void ObjectPool::Init() { poolTrans = &engine::GameObject::Create("Pool")->trans
 
 engine::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view name, engine::Transform* parent,
                                       bool isResetPos) {
-  std::string key = std::string(name) + "(Clone)";
+  // One kept buffer: products, boxes and effects come from the pool many times a second.
+  static std::string key;
+  key.assign(name).append("(Clone)");
   engine::GameObject* go = nullptr;
   if (auto parked = poolDic.find(key); parked != poolDic.end() && !parked->second.empty()) {
     go = parked->second.front();
@@ -52,8 +54,10 @@ engine::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view na
       GODic.emplace(std::string(name), objectTemplate);
     }
     go = engine::Instantiate(*objectTemplate, parent);
+    // The new instance's components may have taken objects from the pool too.
+    key.assign(name).append("(Clone)");
   }
-  go->SetName(std::move(key));
+  go->SetName(key);
   if (isResetPos) {
     go->transform().SetLocalPosition(engine::Vector3::zero());
     go->transform().SetLocalRotation(engine::Quaternion::identity());

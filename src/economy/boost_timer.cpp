@@ -28,8 +28,10 @@ BoostTimer::BoostTimer(BoostType type_) : type(type_) {
       iconStr = entry.row->IconStr;
       break;
     }
-  m_totalTime = LoadStamp(Key(TOTAL_TIME_KEY));
-  m_lastTime = LoadStamp(Key(LAST_TIME_KEY));
+  totalKey_ = Key(TOTAL_TIME_KEY);
+  lastKey_ = Key(LAST_TIME_KEY);
+  m_totalTime = LoadStamp(totalKey_);
+  m_lastTime = LoadStamp(lastKey_);
   CountTime();
 }
 
@@ -37,12 +39,12 @@ std::string BoostTimer::Key(const char* prefix) const { return prefix + std::str
 
 void BoostTimer::SetTotalTime(int64_t value) {
   m_totalTime = value;
-  LocalSave::SetString(Key(TOTAL_TIME_KEY), engine::ToText(value));
+  LocalSave::SetString(totalKey_, engine::ToText(value));
 }
 
 void BoostTimer::SetLastTime(int64_t value) {
   m_lastTime = value;
-  LocalSave::SetString(Key(LAST_TIME_KEY), engine::ToText(value));
+  LocalSave::SetString(lastKey_, engine::ToText(value));
 }
 
 void BoostTimer::Update(float deltaTime) {

@@ -40,6 +40,8 @@ class BoostTimer {
  private:
   std::string Key(const char* prefix) const;
 
+  // Written at every commit while the timer runs: made once.
+  std::string totalKey_, lastKey_;
   int64_t m_totalTime = 0;
   int64_t m_lastTime = 0;
 };

@@ -17,8 +17,9 @@
 
 namespace bw {
 
-FactoryInfo::FactoryInfo(int32_t factoryID, const std::vector<const RefFloor*>& rows) : FactoryID(factoryID) {
-  Util::TryDoubleParse(LocalSave::GetString(GetSaveKey(FACTORY_COIN_KEY), "0"), m_coin);
+FactoryInfo::FactoryInfo(int32_t factoryID, const std::vector<const RefFloor*>& rows)
+    : FactoryID(factoryID), coinKey_(GetSaveKey(FACTORY_COIN_KEY)) {
+  Util::TryDoubleParse(LocalSave::GetString(coinKey_, "0"), m_coin);
   m_count = LocalSave::GetInt(GetSaveKey(FACTORY_FLOOR_KEY), 0);
   m_productLevel = LocalSave::GetInt(GetSaveKey(PRODUCT_MAX_LEVEL), 1);
   RoboticInfo = std::make_unique<bw::RoboticInfo>(this);
@@ -58,9 +59,7 @@ void FactoryInfo::CollectCoin() {
   SetCoin(0.0);
 }
 
-void FactoryInfo::SaveData() {
-  LocalSave::SetString(GetSaveKey(FACTORY_COIN_KEY), engine::FormatPattern(m_coin, "0"));
-}
+void FactoryInfo::SaveData() { LocalSave::SetString(coinKey_, engine::FormatPattern(m_coin, "0")); }
 
 void FactoryInfo::UnlockFloor(int32_t index) {
   if (index > m_count) SetCount(index);

@@ -73,6 +73,7 @@ class FactoryInfo {
   std::string GetSaveKey(std::string_view keyName) const;
   void InitFloorInfoDic(const std::vector<const RefFloor*>& rows);
 
+  std::string coinKey_;  // written at every commit: made once
   double m_coin = 0.0;
   int32_t m_count = 0;
   int32_t m_productLevel = 1;

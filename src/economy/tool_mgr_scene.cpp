@@ -1,7 +1,5 @@
 // The ToolMgr helpers that need the scene: delayed calls and the scale pop
 // (tweens on the scaled clock), child lists, and camera conversions.
-#include <memory>
-
 #include "economy/tool_mgr.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
@@ -17,12 +15,11 @@ float ToolMgr::curWindowScaleY() {
 }
 
 void ToolMgr::Timer(float time, std::function<void()> action) {
-  auto value = std::make_shared<float>(0.0f);
-  engine::Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, time)
-      .SetEase(engine::Ease::Flash)
-      .OnComplete([action = std::move(action)] {
-        if (action) action();
-      });
+  // A tween of nothing, for its clock: lambdas without captures and the action
+  // moved in whole need no heap, and fly texts start timers many times a minute.
+  engine::Tween timer =
+      engine::Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, time).SetEase(engine::Ease::Flash);
+  if (action) timer.OnComplete(std::move(action));
 }
 
 void ToolMgr::Spring(engine::Transform* node, float Scale) {

@@ -18,8 +18,8 @@ std::string StateKey(int32_t index) { return engine::Format("AchievementState_{0
 }  // namespace
 
 AchievementData::AchievementData(AchievementInfo* info, const RefAchievement* row)
-    : achInfo(info), refAchievement(row) {
-  m_curValue = LocalSave::GetInt(ValueKey(row->Index), 0);
+    : achInfo(info), refAchievement(row), valueKey_(ValueKey(row->Index)) {
+  m_curValue = LocalSave::GetInt(valueKey_, 0);
   int32_t state = LocalSave::GetInt(StateKey(row->Index), static_cast<int32_t>(AchievementState::Doing));
   if (state < static_cast<int32_t>(AchievementState::Doing) ||
       state > static_cast<int32_t>(AchievementState::Complete)) {
@@ -66,6 +66,6 @@ void AchievementData::SetState(AchievementState value) {
   LocalSave::SetInt(StateKey(refAchievement->Index), static_cast<int32_t>(value));
 }
 
-void AchievementData::SaveData() const { LocalSave::SetInt(ValueKey(refAchievement->Index), m_curValue); }
+void AchievementData::SaveData() const { LocalSave::SetInt(valueKey_, m_curValue); }
 
 }  // namespace bw

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "features/achievement_state.h"
 #include "refdata/achievement_type.h"
@@ -35,6 +36,7 @@ class AchievementData {
   const RefAchievement* refAchievement;
 
  private:
+  std::string valueKey_;  // written at every commit: made once
   int32_t m_curValue = 0;
   AchievementState m_state = AchievementState::Doing;
 };

@@ -65,7 +65,8 @@ std::vector<AchievementData*> AchievementMgr::AllData() const {
 }
 
 void AchievementMgr::SaveData(Payload) {
-  for (const AchievementData* data : AllData()) data->SaveData();
+  for (const auto& info : infoDic)
+    for (const auto& data : info->dataList) data->SaveData();
 }
 
 void AchievementMgr::OnWorldChange(Payload objs) {

@@ -13,6 +13,7 @@
 #include "engine/text/number_text.h"
 #include "features/features_hooks.h"
 #include "features/shop_mgr.h"
+#include "features/task_mgr.h"
 #include "refdata/enum_names.h"
 #include "refdata/ref_language.h"
 #include "refdata/ref_shop.h"
@@ -45,9 +46,7 @@ bool ShopItemInfo::CanUnLock() const {
     case UnLockType::Diamond:
       return currency.Diamond() >= refShop->Param;
     case UnLockType::Task:
-      // Tasks hand their items out when they complete; until the missions
-      // keep a record of completed tasks, no task item is taken in the shop.
-      return false;
+      return TaskMgr::Instance().TaskHasComplete(refShop->Param);
     case UnLockType::AD:
       break;
   }

@@ -4,23 +4,35 @@
 
 namespace bw {
 
+namespace {
+
+// "\\n" in a cell is a line break; replaced once here so that a lookup is only a view.
+std::string WithBreaks(std::string text) {
+  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+    text.replace(at, 2, "\n");
+  return text;
+}
+
+}  // namespace
+
 void RefLanguage::LoadByLine(const TableCells& _value, int _line) {
   RefBase::LoadByLine(_value, _line);
   Key = GetString("Key");
-  CN = GetString("CN");
-  DE = GetString("DE");
-  ES = GetString("ES");
-  FR = GetString("FR");
-  ID = GetString("ID");
-  IT = GetString("IT");
-  JA = GetString("JA");
-  KO = GetString("KO");
-  PT = GetString("PT");
-  RU = GetString("RU");
-  TH = GetString("TH");
-  TR = GetString("TR");
-  VI = GetString("VI");
-  ZH_TW = GetString("ZH_TW");
+  keyShown_ = WithBreaks(Key);
+  CN = WithBreaks(GetString("CN"));
+  DE = WithBreaks(GetString("DE"));
+  ES = WithBreaks(GetString("ES"));
+  FR = WithBreaks(GetString("FR"));
+  ID = WithBreaks(GetString("ID"));
+  IT = WithBreaks(GetString("IT"));
+  JA = WithBreaks(GetString("JA"));
+  KO = WithBreaks(GetString("KO"));
+  PT = WithBreaks(GetString("PT"));
+  RU = WithBreaks(GetString("RU"));
+  TH = WithBreaks(GetString("TH"));
+  TR = WithBreaks(GetString("TR"));
+  VI = WithBreaks(GetString("VI"));
+  ZH_TW = WithBreaks(GetString("ZH_TW"));
 }
 
 const std::string& RefLanguage::Column(int32_t language) const {
@@ -54,7 +66,7 @@ const std::string& RefLanguage::Column(int32_t language) const {
     case 39:
       return VI;
     default:
-      return Key;
+      return keyShown_;
   }
 }
 
@@ -62,20 +74,22 @@ bool RefLanguage::HasTranslations(int32_t language) {
   if (language == LanguageMgr::kEnglish) return true;
   for (const auto& entry : cacheMap) {
     const RefLanguage& row = *entry.row;
-    if (&row.Column(language) != &row.Key && !row.Column(language).empty()) return true;
+    if (&row.Column(language) != &row.keyShown_ && !row.Column(language).empty()) return true;
   }
   return false;
 }
 
-std::string RefLanguage::GetValue(std::string_view _key, bool /*isFormat*/) {
+std::string_view RefLanguage::GetValueView(std::string_view _key) {
   if (_key.empty()) return {};
   // A missing translation is normal (texts that need none): no lookup error is logged.
   const RefLanguage* row = cacheMap.Find(_key);
-  if (!row) return std::string(_key);
-  std::string text = row->Column(LanguageMgr::Instance().CurLang());
-  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-    text.replace(at, 2, "\n");
-  return text.empty() ? std::string(_key) : text;
+  if (!row) return _key;
+  const std::string& text = row->Column(LanguageMgr::Instance().CurLang());
+  return text.empty() ? _key : std::string_view(text);
+}
+
+std::string RefLanguage::GetValue(std::string_view _key, bool /*isFormat*/) {
+  return std::string(GetValueView(_key));
 }
 
 }  // namespace bw

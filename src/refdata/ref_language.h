@@ -37,6 +37,9 @@ class RefLanguage : public RefRow<RefLanguage, std::string> {
   // The text of `_key` in the current language: the key itself when there is no row, the
   // language has no column or its cell is empty; "\n" in a cell becomes a line break.
   static std::string GetValue(std::string_view _key, bool isFormat = false);
+  // The same text without a copy: a view into the table (or of `_key` itself),
+  // valid until the tables are loaded again.
+  static std::string_view GetValueView(std::string_view _key);
   // English, and each language with at least one translated text.
   static bool HasTranslations(int32_t language);
   // GetValue(_key) used as a format for the arguments.
@@ -49,6 +52,8 @@ class RefLanguage : public RefRow<RefLanguage, std::string> {
   // The cell of the language with that system-language number; the key for English and
   // for numbers without a column.
   const std::string& Column(int32_t language) const;
+
+  std::string keyShown_;  // Key with its line breaks, the English text
 };
 
 }  // namespace bw

@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "scene/box_view.h"
 #include "scene/factory_view.h"
+#include "scene/game_sounds.h"
 #include "scene/item_bubble_view.h"
 #include "scene/product_view.h"
 
@@ -107,6 +108,7 @@ void BoxLineView::AddBox() {
   std::erase_if(vanishing_, [](const auto& box) { return box->IsCleared(); });
   bool isClear = IsMax();
   idleBox->PackUp(GetBoxPos(), isClear);
+  GameSounds::Play(GameSounds::Box);
   if (isClear) {
     // Its stars were paid at packing; it vanishes after its move.
     vanishing_.push_back(std::move(idleBox));

@@ -40,6 +40,7 @@ void BoxView::SetData(BoxLineView* line) {
 void BoxView::InitPosList() {
   posList.clear();
   if (itemPosGO) posList = itemPosGO->transform().children();
+  models.reserve(posList.size());
 }
 
 void BoxView::AddProduct(const ProductView* product) {

@@ -7,11 +7,14 @@
 #include "economy/floor_info.h"
 #include "economy/floor_state.h"
 #include "economy/tool_mgr.h"
+#include "engine/anim/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/log/debug.h"
 #include "engine/scene/game_object.h"
 #include "engine/text/format.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text_label.h"
 #include "scene/floor_proxy.h"
 #include "scene/product_view.h"
 #include "scene/scene_hooks.h"
@@ -23,6 +26,12 @@ namespace {
 // Where the floating amount rises, from the product.
 constexpr engine::Vector3 kFlyTextOffset{-1.2f, 4.5f, 0.8f};
 constexpr int32_t kLightningFloor = 9;
+// The level label rises from above the machine and is gone with its clip.
+constexpr engine::Vector3 kLevelLabelOffset{0.0f, 3.8f, 0.0f};
+constexpr float kLevelLabelTime = 1.4f;
+// A newly opened machine grows out of its base.
+constexpr float kOpenTime = 0.45f;
+constexpr float kOpenStartHeight = 0.05f;
 
 }  // namespace
 
@@ -92,11 +101,24 @@ void FloorView::LevelUp() {
   if (upFx) upFx->Play();
   if (floorProxy) floorProxy->Refresh();
   ToolMgr::Spring(Tran, 1.1f);
+  ShowLevelLabel(level);
 }
 
 void FloorView::Unlock() {
   RefreshView();
   if (unlockFx) unlockFx->Play();
+  Tran->SetLocalScale({1.0f, kOpenStartHeight, 1.0f});
+  engine::Tweens::Scale(*Tran, 1.0f, kOpenTime).SetEase(engine::Ease::OutBack).SetTarget(*go);
+}
+
+void FloorView::ShowLevelLabel(int32_t level) const {
+  engine::GameObject* label = ObjectPool::Instance().Get("Particle", "LevelUpText", false);
+  if (!label) return;
+  label->transform().SetPosition(Tran->position() + kLevelLabelOffset);
+  if (auto* animator = label->GetComponent<engine::Animator>()) animator->Rebind();
+  if (auto* text = label->GetComponentInChildren<engine::TextLabel>(true))
+    text->SetText(engine::Format("Lv{0}", level));
+  ToolMgr::Timer(kLevelLabelTime, [label] { ObjectPool::Instance().Recycle(label, true, true); });
 }
 
 void FloorView::Refresh() {

@@ -69,6 +69,8 @@ class FloorView {
 
  private:
   void PlayLightning(const ProductView& product) const;
+  // "Lv12" rising over the machine after a level-up.
+  void ShowLevelLabel(int32_t level) const;
 
   engine::UiEvent<>::Id clickListener_ = 0;
 };

@@ -1,15 +1,19 @@
 #include "scene/fx_mgr.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/object_pool.h"
 #include "core/util.h"
 #include "economy/currency_type.h"
 #include "economy/tool_mgr.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
 #include "engine/fx/particle_system.h"
 #include "engine/log/debug.h"
 #include "engine/scene/game_object.h"
 #include "engine/text/number_text.h"
+#include "engine/ui/text_label.h"
 #include "scene/coin_count_proxy.h"
 
 namespace bw {
@@ -29,6 +33,24 @@ const char* EffectName(int32_t kind) {
     default:
       return nullptr;
   }
+}
+
+// Pixels a floating amount keeps from the screen's left and right edges.
+constexpr float kScreenMargin = 8.0f;
+
+// Slides a floating amount along the camera's right so the whole text shows:
+// one rising near an edge (the box line's, at 450 wide) would be cut off.
+void KeepOnScreen(engine::GameObject& go) {
+  const engine::Camera* camera = engine::Camera::Main();
+  const auto* label = go.GetComponentInChildren<engine::TextLabel>(true);
+  if (!camera || !camera->orthographic() || !label || camera->orthographicSize() <= 0.0f) return;
+  const float perUnit = static_cast<float>(engine::Screen::height()) / (2.0f * camera->orthographicSize());
+  const float width = static_cast<float>(engine::Screen::width());
+  const float half = std::min(label->layout().extent().x * 0.5f * perUnit + kScreenMargin, width * 0.5f);
+  const float x = camera->WorldToScreenPoint(go.transform().position()).x;
+  const float shift = x < half ? half - x : (x > width - half ? width - half - x : 0.0f);
+  if (shift != 0.0f)
+    go.transform().SetPosition(go.transform().position() + camera->transform().right() * (shift / perUnit));
 }
 
 }  // namespace
@@ -66,6 +88,7 @@ void FxMgr::OnFlyText(Payload objs) {
   if (!go) return;
   go->transform().SetPosition(point);
   Util::AddMissingComponent<coinCountProxy>(go)->SetData(amount);
+  KeepOnScreen(*go);
 }
 
 void FxMgr::OnAddAttack(Payload objs) {

@@ -61,6 +61,7 @@ void ProductView::SetData(FactoryView* factory) {
 void ProductView::InitProducts() {
   products.clear();
   if (!productTran) return;
+  products.reserve(productTran->children().size());
   for (engine::Transform* child : productTran->children()) products.push_back(&child->gameObject());
 }
 
@@ -105,8 +106,8 @@ void ProductView::Process(int32_t value, bool isAttack) {
   }
   if (meshRenderer && ColorMgr::Instance().redMat) {
     meshRenderer->SetSharedMaterial(ColorMgr::Instance().redMat);
-    auto flash = std::make_shared<float>(0.0f);
-    colorTween = engine::Tweens::To([flash] { return *flash; }, [flash](float v) { *flash = v; }, 1.0f, 0.1f)
+    // A tween of nothing, for its clock: captureless lambdas need no heap.
+    colorTween = engine::Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, 0.1f)
                      .SetEase(engine::Ease::Flash)
                      .SetTarget(*go)
                      .OnComplete([this] {

@@ -7,6 +7,13 @@
 
 namespace bw {
 
+namespace {
+
+// How long a product glides from the old path onto the new one.
+constexpr float kSwitchGlideTime = 0.3f;
+
+}  // namespace
+
 void SplineMoveProxy::Awake() {
   follower = Util::AddMissingComponent<engine::SplineMover>(&gameObject());
   follower->onEndReached = [this] { OnReach(); };
@@ -28,8 +35,11 @@ void SplineMoveProxy::Move(engine::SplinePath* spline) {
 
 void SplineMoveProxy::SwitchSpline(engine::SplinePath* spline) {
   if (!follower || !spline) return;
+  const engine::Vector3 shown = transform().position();
   follower->SetSpline(spline);
-  follower->SetPercent(spline->Project(transform().position()));
+  follower->SetPercent(spline->Project(shown));
+  // The new path rounds the corner the old one ended at: glide over, do not jump.
+  follower->BlendFrom(shown, kSwitchGlideTime);
 }
 
 void SplineMoveProxy::ClearData() {

@@ -12,7 +12,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "features/achievement_mgr.h"
+#include "features/mission_mgr.h"
 #include "ui/panel_controls.h"
+#include "ui/ui_util.h"
 
 namespace bw {
 
@@ -44,6 +46,7 @@ void BottomPanelProxy::OnOpen() {
   buttons_.AddWindow(btnUpgrade, "ResearchWindow");
   buttons_.AddWindow(btnAchievement, "AchievementWindow");
   subs_.Add<&BottomPanelProxy::OnWorldChange>(SendType::WorldChange, this);
+  subs_.Add<&BottomPanelProxy::OnMissionTip>(SendType::MissionTip, this);
   subs_.Add<&BottomPanelProxy::OnFactoryChange>(SendType::FactoryChange, this);
   subs_.Add<&BottomPanelProxy::OnRefresh>(SendType::UnlockAllView, this);
   subs_.Add<&BottomPanelProxy::OnRefresh>(SendType::FloorUnlock, this);
@@ -60,9 +63,9 @@ void BottomPanelProxy::OnClose() {
 
 void BottomPanelProxy::ShowBtn(bool show) { Util::SetExpandActive(ItemGO, show); }
 
-// The mission badge joins with the mission manager.
 void BottomPanelProxy::Refresh() {
   RefreshWorldBtn();
+  RefreshMissionTip();
   RefreshFactoryCoin();
   RefreshAchievement();
   RefreshResearch();
@@ -76,6 +79,12 @@ void BottomPanelProxy::RefreshWorldBtn() {
 void BottomPanelProxy::RefreshFactoryCoin() {
   const FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
   if (factory && txtCoin) txtCoin->SetText(ToolMgr::ACNum(factory->Coin(), false, 3));
+}
+
+void BottomPanelProxy::RefreshMissionTip() {
+  const int32_t count = MissionMgr::Instance().CompleteCount;
+  ShowControl(missionTipTR, count > 0);
+  UiUtil::SetPlainText(txtMissionTip, engine::ToText(count));
 }
 
 void BottomPanelProxy::RefreshAchievement() {
@@ -106,7 +115,8 @@ void BottomPanelProxy::OnBtnNextClick() { actions::NextFactory(); }
 void BottomPanelProxy::OnBtnCollectClick() {
   const FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
   const bool hadCoins = factory && factory->Coin() > 0.0;
-  if (actions::CollectCoin().IsOk() && hadCoins && psCoin) psCoin->Play();
+  engine::Vector3 pile = btnCollect ? btnCollect->transform().position() : engine::Vector3::zero();
+  if (actions::CollectCoin(pile).IsOk() && hadCoins && psCoin) psCoin->Play();
 }
 
 }  // namespace bw

@@ -44,6 +44,7 @@ class BottomPanelProxy {
 
   void Refresh();
   void RefreshWorldBtn();
+  void RefreshMissionTip();
   void RefreshFactoryCoin();
   void RefreshAchievement();
   void RefreshResearch();
@@ -59,6 +60,7 @@ class BottomPanelProxy {
   void OnFactoryChange(Payload) { OnFactorChange(); }
   void OnFactoryCoinChange(Payload) { RefreshFactoryCoin(); }
   void OnAchievementChange(Payload) { RefreshAchievement(); }
+  void OnMissionTip(Payload) { RefreshMissionTip(); }
   void OnStarChange(Payload) { RefreshResearch(); }
 
   ButtonBindings buttons_;

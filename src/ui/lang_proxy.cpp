@@ -9,8 +9,8 @@ namespace bw {
 
 void LangProxy::Show() {
   if (!txt) return;
-  if (langValue)
-    UiUtil::SetTextFormat(txt, langKey, *langValue);
+  if (isFormat)
+    UiUtil::SetTextFormat(txt, langKey, langValue);
   else
     UiUtil::SetText(txt, langKey);
 }

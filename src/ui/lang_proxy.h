@@ -3,7 +3,6 @@
 // language changes.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +19,13 @@ namespace bw {
 
 class LangProxy : public engine::Component {
  public:
-  std::string key;                                    // set in the template; may be empty
-  std::string langKey;                                // the key in use
-  std::optional<std::vector<std::string>> langValue;  // format arguments, already written as text
-  bool isDynamic = false;                             // the text was set by code
+  std::string key;                     // set in the template; may be empty
+  std::string langKey;                 // the key in use
+  std::vector<std::string> langValue;  // format arguments, already written as text
+  // langKey is shown as a format of langValue. The arguments are kept while
+  // unused, so a text that goes back and forth reuses their buffers.
+  bool isFormat = false;
+  bool isDynamic = false;  // the text was set by code
   engine::Text* txt = nullptr;
 
   // Shows langKey (formatted with langValue when set) in the current language.

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "refdata/ref_language.h"
+#include "scene/game_sounds.h"
 #include "ui/lang_proxy.h"
 #include "ui/zub_msg_tip_window.h"
 
@@ -16,7 +17,9 @@ namespace {
 
 LangProxy* ProxyOf(engine::Text* text, std::string_view key) {
   LangProxy* proxy = Util::AddMissingComponent<LangProxy>(text);
-  proxy->langKey = std::string(key);
+  // Assigned into the buffer the proxy holds (key may be a view of it): a
+  // recycled list cell that shows one key after another stops allocating.
+  proxy->langKey.assign(key);
   proxy->isDynamic = true;
   return proxy;
 }
@@ -25,20 +28,26 @@ LangProxy* ProxyOf(engine::Text* text, std::string_view key) {
 
 void UiUtil::SetText(engine::Text* text, std::string_view key) {
   if (!text) return;
-  // Copied first: key may be the proxy's own langKey, which is about to be replaced.
-  const std::string k(key);
-  ProxyOf(text, k)->langValue.reset();
-  text->SetText(RefLanguage::GetValue(k));
+  LangProxy* proxy = ProxyOf(text, key);
+  proxy->isFormat = false;
+  text->SetText(RefLanguage::GetValueView(proxy->langKey));
 }
 
 void UiUtil::SetTextFormat(engine::Text* text, std::string_view key, std::span<const std::string> args) {
   if (!text) return;
-  // Copied first: key and args may be the proxy's own.
-  const std::string k(key);
-  std::vector<std::string> values(args.begin(), args.end());
-  std::string shown = engine::FormatTexts(RefLanguage::GetValue(k), values);
-  ProxyOf(text, k)->langValue = std::move(values);
-  text->SetText(std::move(shown));
+  LangProxy* proxy = ProxyOf(text, key);
+  // Element by element into the kept arguments (args may be those very strings).
+  std::vector<std::string>& values = proxy->langValue;
+  if (args.data() != values.data()) {
+    values.resize(args.size());
+    for (std::size_t i = 0; i < args.size(); ++i) values[i].assign(args[i]);
+  }
+  proxy->isFormat = true;
+  // The UI runs on one thread: one buffer serves every formatted text.
+  static std::string shown;
+  shown.clear();
+  engine::AppendFormatTexts(shown, RefLanguage::GetValueView(proxy->langKey), values);
+  text->SetText(shown);
 }
 
 void UiUtil::SetText(engine::Text* text, const engine::DateTime& date) {
@@ -47,14 +56,14 @@ void UiUtil::SetText(engine::Text* text, const engine::DateTime& date) {
   SetPlainText(text, engine::Format("{0}-{1}-{2}", d.year, d.month, d.day));
 }
 
-void UiUtil::SetPlainText(engine::Text* text, std::string shown) {
+void UiUtil::SetPlainText(engine::Text* text, std::string_view shown) {
   if (!text) return;
   // A proxy from an earlier key would put that key back at the next language change.
   if (LangProxy* proxy = text->gameObject().GetComponent<LangProxy>()) {
-    proxy->langKey = shown;
-    proxy->langValue.reset();
+    proxy->langKey.assign(shown);
+    proxy->isFormat = false;
   }
-  text->SetText(std::move(shown));
+  text->SetText(shown);
 }
 
 void UiUtil::SetSprite(engine::Image* image, std::string_view spriteName, std::string_view atlasName,
@@ -80,6 +89,7 @@ void UiUtil::RemoveListener(engine::EventTrigger* trigger, engine::EventTriggerT
 
 void UiUtil::ShowRefusal(const actions::ActionResult& result) {
   if (result.status != actions::ActionStatus::Refused || result.text.empty()) return;
+  GameSounds::Play(GameSounds::Error);
   if (ZubMsgTipWindow* tip = ZubMsgTipWindow::Instance()) tip->ShowTip(result.text);
 }
 

@@ -43,7 +43,7 @@ class UiUtil {
   static void SetText(engine::Text* text, const engine::DateTime& date);
   // A text that needs no translation (a number, a clock); a key the text showed
   // before is dropped, so a language change does not bring it back.
-  static void SetPlainText(engine::Text* text, std::string shown);
+  static void SetPlainText(engine::Text* text, std::string_view shown);
 
   // Loads "Atlas/{atlasName}/{spriteName}"; logs "Sprite is null " + atlasName +
   // "/" + spriteName when missing and assigns the result either way; with

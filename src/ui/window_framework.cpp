@@ -3,12 +3,15 @@
 #include "engine/camera/camera_components.h"
 #include "engine/template/component_registry.h"
 #include "engine/ui/ui_components.h"
+#include "ui/achievement_view.h"
+#include "ui/achievement_window.h"
 #include "ui/adapt.h"
 #include "ui/base_window.h"
 #include "ui/ceo_window.h"
 #include "ui/lang_proxy.h"
 #include "ui/loading_window.h"
 #include "ui/main_window.h"
+#include "ui/mission_window.h"
 #include "ui/msg_tip_window.h"
 #include "ui/new_floor_window.h"
 #include "ui/offline_window.h"
@@ -48,6 +51,9 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<MainWindow>("MainWindow");
   ComponentRegistry::Register<CEOWindow>("CEOWindow");
   ComponentRegistry::Register<ShopWindow>("ShopWindow");
+  ComponentRegistry::Register<MissionWindow>("MissionWindow");
+  ComponentRegistry::Register<AchievementWindow>("AchievementWindow");
+  ComponentRegistry::Register<AchievementView>("AchievementView");
   ComponentRegistry::Register<OfflineWindow>("OfflineWindow");
   ComponentRegistry::Register<RateWindow>("RateWindow");
   ComponentRegistry::Register<SettingWindow>("SettingWindow");

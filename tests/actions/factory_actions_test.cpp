@@ -47,7 +47,7 @@ TEST_F(ActionsTest, CollectCallsTheWorkerAndPaysThePile) {
     Factory(1).SetCoin(c.pile);
     GuideMgr::Instance().SetGuideID(c.step);
     BusSpy spy;
-    ActionResult result = actions::CollectCoin();
+    ActionResult result = actions::CollectCoin({});
     EXPECT_EQ(result.text, c.text);
     EXPECT_EQ(Factory(1).Coin(), 0.0);
     EXPECT_EQ(GuideMgr::Instance().GuideID(), c.after);

@@ -138,7 +138,7 @@ const Case kCases[] = {
     {"ArmAtMax", Start::PastTutorial, [](T&) { T::Factory(1).RoboticInfo->SetLevel(20); },
      [] { return actions::UpgradeArm(1); }, kRefused, "Max"},
     {"CollectNoCurrentFactory", Start::PastTutorial, [](T&) { FactoryMgr::Instance().SetCurFactoryID(9); },
-     [] { return actions::CollectCoin(); }, kUnavailable, "no current factory"},
+     [] { return actions::CollectCoin({}); }, kUnavailable, "no current factory"},
     {"NextWithNoFloorOpen", Start::NewPlayer, Nothing, [] { return actions::NextFactory(); }, kUnavailable,
      "no next factory to go to"},
     {"NextDuringTutorial", Start::NewPlayer, [](T&) { T::OpenFirstFloor(); },

@@ -32,7 +32,7 @@ TEST(StartUpSteps, ManagersJoinTheGameInTheBindingOrder) {
                               "ScoreMgr",      "RateMgr",     "AchievementMgr", "MissionMgr", "UpgradeMgr",
                               "CEOMgr",        "TipMgr",      "BoostMgr",       "ShopMgr",    "FactoryMgr",
                               "SpinMgr",       "FxMgr",       "TaskMgr",        "SignMgr",    "SettingsMgr"});
-  ExpectInOrder(order.view, {"CameraViewMgr", "FactoryViewMgr", "WorkerMgr"});
+  ExpectInOrder(order.view, {"CameraViewMgr", "FactoryViewMgr", "WorkerMgr", "GameSounds"});
   ExpectInOrder(order.frame, {"BoostMgr", "FactoryMgr", "TipMgr", "TimeMgr"});
   ExpectInOrder(order.viewFrame, {"CameraViewMgr", "FactoryViewMgr"});
   EXPECT_FALSE(order.logic.empty());

@@ -1,6 +1,7 @@
 #include "player.h"
 
 #include "balance_model_fixture.h"
+#include "features/mission_mgr.h"
 #include "run_recorder.h"
 #include "scene_stand_in.h"
 #include "shop_list.h"
@@ -69,6 +70,20 @@ TEST_F(PlayerTest, SavesForABuiltFloorsFinalPaymentBeforeAnythingElse) {
   player.Act(205.0);
   EXPECT_EQ(second.State, FloorState::Unlock);
   EXPECT_EQ(Factory(0).Count(), 2);
+}
+
+TEST_F(PlayerTest, CollectsTheMissionsReadyAtAVisitAndCountsWhatTheyPaid) {
+  SceneStandIn scene;
+  ShopList shop;
+  RunRecorder recorder;
+  Player player(Options(false), scene, shop, recorder);
+  player.Act(0.0);
+  ASSERT_EQ(MissionMgr::Instance().GetMissionInfo(0)->m_dataID, 1);
+  Send::SendMsg(SendType::MissionValueAdd, {MissionType::ReachFloor, 2.0, int32_t{1}});
+  player.Act(5.0);
+  EXPECT_EQ(player.Diamonds().missions, 1);
+  EXPECT_EQ(MissionMgr::Instance().GetMissionInfo(0)->m_dataID, 3) << "refilled with the next floor mission";
+  EXPECT_EQ(MissionMgr::Instance().CompleteCount, 0);
 }
 
 TEST_F(PlayerTest, WithAdsResetsAFloorAtTheTopAndEarnsNothingWhileTheAdPlays) {

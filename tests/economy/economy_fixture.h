@@ -29,7 +29,9 @@
 #include "features/achievement_mgr.h"
 #include "features/features_hooks.h"
 #include "features/guide_mgr.h"
+#include "features/mission_mgr.h"
 #include "features/shop_mgr.h"
+#include "features/task_mgr.h"
 #include "refdata/d2_table_mgr.h"
 #include "refdata/ref_achievement.h"
 #include "refdata/ref_boost.h"
@@ -37,8 +39,10 @@
 #include "refdata/ref_ceo_skill.h"
 #include "refdata/ref_floor.h"
 #include "refdata/ref_map.h"
+#include "refdata/ref_mission.h"
 #include "refdata/ref_product.h"
 #include "refdata/ref_shop.h"
+#include "refdata/ref_task.h"
 #include "refdata/ref_units.h"
 #include "refdata/ref_upgrade.h"
 #include "refdata/ref_world.h"
@@ -97,6 +101,11 @@ inline std::map<std::string, std::string> DefaultTables() {
       {"ceoskill",
        "skills\nIndex\tCEOSkillType\tDesc\tAdd\n1\tProfits\tp {0}\t0.1\n2\tUpgradePrice1\tu {0}\t-0.04\n"
        "3\tAwayTime\ta {0}\t0.5\n4\tProfits\tp {0}\t0.05\n"},
+      // No scripted missions and no tasks unless a test brings its own.
+      {"mission",
+       "missions\nMissionId\tMissionType\tMissionMethod\tFactorId\tCondition\tDesc\tRewardType\tRewardValue"
+       "\n"},
+      {"task", "tasks\nTaskId\tTaskType\tCondition\n"},
       {"achievement",
        "achievements\nIndex\tWorldID\tAchievementType\tDesc\tProductID\tCondition\tProfit\tDifficulty\n"
        "101\t1\tProduct\tPack {0}\t1\t100\t2\t1.5\n102\t1\tProduct\tPack {0}\t0\t10\t0.5\t1\n"
@@ -144,6 +153,8 @@ class EconomyTest : public GameTest {
     LoadRows<RefUpgrade>("upgrade", tables_["upgrade"]);
     LoadRows<RefFloor>("floor", tables_["floor"]);
     LoadRows<RefProduct>("product", tables_["product"]);
+    LoadRows<RefMission>("mission", tables_["mission"]);
+    LoadRows<RefTask>("task", tables_["task"]);
   }
 
   void InitManagers() {
@@ -154,11 +165,13 @@ class EconomyTest : public GameTest {
     GuideMgr::Instance().Init();
     ScoreMgr::Instance().Init();
     AchievementMgr::Instance().Init();
+    MissionMgr::Instance().Init();
     UpgradeMgr::Instance().Init();
     CEOMgr::Instance().Init();
     BoostMgr::Instance().Init();
     ShopMgr::Instance().Init();
     FactoryMgr::Instance().Init();
+    TaskMgr::Instance().Init();
   }
 
   void Advance(double seconds) { clock_->AdvanceSeconds(seconds); }

@@ -297,8 +297,10 @@ TEST_F(EconomyTest, OpeningAFloorAnnouncesItInOrder) {
   BusSpy spy;
   ASSERT_TRUE(Floor(1).TryUnlock(false));
   std::vector<SendType> order;
+  // The missions answer every progress message with MissionValueChange.
   for (const auto& m : spy.Messages())
-    if (m.type != SendType::GoldChange && m.type != SendType::TrySetTotalSecondIncome)
+    if (m.type != SendType::GoldChange && m.type != SendType::TrySetTotalSecondIncome &&
+        m.type != SendType::MissionValueChange)
       order.push_back(m.type);
   // The guide handles FinishGuide before the spy (registered later) sees it.
   const std::vector<SendType> expected = {

@@ -88,15 +88,18 @@ TEST_F(SettingsTest, TheMusicStopsAndStartsWithItsSwitchAndTheSoundsWithTheirs) 
   EXPECT_EQ(MusicVolume(), 1.0f);
 }
 
-// A run that starts with the music switched off plays its music silently from the first note.
+// A run that starts with the music switched off keeps it stopped from the
+// first note, and switching it on starts it.
 TEST_F(SettingsTest, StartingWithTheSwitchesOffAppliesThemBeforeAnythingPlays) {
   Store().SetInt("OpenMusic", 0);
   Store().SetInt("OpenSound", 0);
   Settings().Init();
   SoundMgr::Instance().PlayMusic("theme");
-  EXPECT_TRUE(SoundMgr::Instance().bgSource->isPlaying());
-  EXPECT_EQ(MusicVolume(), 0.0f);
+  EXPECT_FALSE(SoundMgr::Instance().bgSource->isPlaying());
   EXPECT_EQ(SoundMgr::Instance().soundSource->volume(), 0.0f);
+  Settings().SetOpenMusic(true);
+  EXPECT_TRUE(SoundMgr::Instance().bgSource->isPlaying());
+  EXPECT_EQ(MusicVolume(), 1.0f);
 }
 
 }  // namespace

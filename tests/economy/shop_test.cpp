@@ -7,6 +7,7 @@
 #include "economy/economy_fixture.h"
 #include "features/features_hooks.h"
 #include "features/shop_mgr.h"
+#include "features/task_mgr.h"
 #include "refdata/language_mgr.h"
 #include "refdata/ref_language.h"
 #include "refdata/ref_shop.h"
@@ -16,13 +17,14 @@ namespace bw::test {
 namespace {
 
 // 50 diamonds: an hour's warp and the x2 boost. Task 7 gives a warp and a boost,
-// task 8 a boost naming no boost row.
+// task 8 a boost naming no boost row; no task 9 exists.
 constexpr const char* kShopTable =
     "shop\nItemId\tUnLockType\tItemType\tParam\tValue\tDesc\n"
     "1\tDiamond\tTimeWarp\t50\t3600\t1 Hour Time Warp\n"
     "2\tGold\tTimeWarp\t1000\t100\tGold warp\n"
     "3\tDiamond\tTimeWarp\t5\t0\tNo time\n"
     "4\tTask\tTimeWarp\t7\t10\tTask warp\n"
+    "5\tTask\tTimeWarp\t9\t10\tNo task warp\n"
     "11\tDiamond\tBoost\t50\t1\t5 Minutes\n"
     "12\tTask\tBoost\t7\t2\tTask boost\n"
     "13\tDiamond\tBoost\t5\t99\tNo such boost\n"
@@ -37,6 +39,7 @@ class ShopTest : public EconomyTest {
       tips.push_back(RefLanguage::GetValue(key) + "|" + (args.empty() ? "" : args[0]));
     };
     tables_["shop"] = kShopTable;
+    tables_["task"] = "tasks\nTaskId\tTaskType\tCondition\n7\tSignInDay\t3\n8\tBestScore\t100\n";
     Boot();
     FactoryMgr::Instance().TotalPerSecondIncome = 25.0;
   }
@@ -53,9 +56,9 @@ TEST_F(ShopTest, ItemsAreGroupedByKindInTableOrder) {
     for (const auto& item : ShopMgr::Instance().GetTypeList(kind)) out.push_back(item->refShop->ItemId);
     return out;
   };
-  EXPECT_EQ(ids(ItemType::TimeWarp), (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(ids(ItemType::TimeWarp), (std::vector<int32_t>{1, 2, 3, 4, 5}));
   EXPECT_EQ(ids(ItemType::Boost), (std::vector<int32_t>{11, 12, 13, 14, 15}));
-  EXPECT_EQ(ShopMgr::Instance().GetItemInfo(5), nullptr);
+  EXPECT_EQ(ShopMgr::Instance().GetItemInfo(6), nullptr);
   EXPECT_EQ(Item(1).itemState, ShopItemState::Lock);
 }
 
@@ -159,6 +162,32 @@ TEST_F(ShopTest, ATaskBoostNamingNoBoostRowGrantsNothingAndSaysNothing) {
   EXPECT_EQ(BoostMul(), 1.0f);
   EXPECT_TRUE(tips.empty());
   EXPECT_TRUE(Only(spy, SendType::UnLockItemSuccess).empty());
+}
+
+TEST_F(ShopTest, ATaskItemIsGrantedWhenItsTaskCompletesAndTakenOnlyThen) {
+  ExpectError("taskinfo is null:9");
+  EXPECT_FALSE(Item(4).CanUnLock());
+  EXPECT_FALSE(Item(5).CanUnLock()) << "a task the table lacks never completes";
+  const double cash = Currency().Gold();
+  engine::PrefStore::Current().SetInt("SignInDay", 2);
+  Send::SendMsg(SendType::TaskValueChange, {TaskType::SignInDay});
+  EXPECT_EQ(Currency().Gold(), cash);
+  BusSpy spy;
+  engine::PrefStore::Current().SetInt("SignInDay", 3);
+  Send::SendMsg(SendType::TaskValueChange, {TaskType::SignInDay});
+  auto done = Only(spy, SendType::TaskComplete);
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(done[0].payload[0].As<int32_t>(), 7);
+  EXPECT_EQ(Currency().Gold(), cash + 25.0 * 10) << "the task's warp paid out";
+  EXPECT_EQ(BoostMul(), 5.0f) << "and its boost started";
+  EXPECT_TRUE(Item(4).CanUnLock());
+  EXPECT_EQ(Saved("TaskComplete7"), "1");
+  // Done once: a restart reads the flag and hands out nothing again.
+  TaskMgr::Instance().Clear();
+  TaskMgr::Instance().Init();
+  Send::SendMsg(SendType::TaskValueChange);
+  EXPECT_EQ(Only(spy, SendType::TaskComplete).size(), 1u);
+  EXPECT_EQ(Currency().Gold(), cash + 25.0 * 10);
 }
 
 }  // namespace

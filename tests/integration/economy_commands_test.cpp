@@ -51,6 +51,7 @@ class EconomyCommandsTest : public EconomyTest {
     app::RegisterStateCommand(console);
     app::RegisterEconomyCommands(console);
     app::RegisterShopCommands(console);
+    app::RegisterAchievementCommands(console);
   }
   // Runs one line and returns its answer without the line break.
   std::string Run(const std::string& line) {

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -240,6 +241,9 @@ class GameKillTest : public testing::Test {
     CollectMoments();
     SavedGame save(dir / "data" / "prefs.sqlite");
     ASSERT_EQ(save.IntegrityCheck(), "ok") << "after run " << runs;
+    // No kill may leave a save the next start takes for damaged (and replaces by its older copy).
+    for (const auto& file : fs::directory_iterator(dir / "data"))
+      ASSERT_EQ(file.path().filename().string().find(".damaged-"), std::string::npos) << "after run " << runs;
     if (!save.Value("OfflineDate")) return;  // killed before the first commit
     Moment saved = save.Read();
     lastSaved = saved;
@@ -250,12 +254,14 @@ class GameKillTest : public testing::Test {
         << " and pile " << saved.piles[0] << ", which the game never had together";
     if (std::optional<Moment> last = LastShown()) {
       EXPECT_LE(last->clock - saved.clock, kMaxSecondsLost) << "run " << runs;
+      maxSecondsLost = std::max(maxSecondsLost, last->clock - saved.clock);
     }
   }
 
   fs::path dir, script, out;
   int runs = 0;
   int runsThatCommitted = 0;
+  int64_t maxSecondsLost = 0;
   std::vector<int64_t> commits;
   std::optional<Moment> lastSaved;
   std::vector<std::vector<Moment>> played;
@@ -274,6 +280,7 @@ TEST_F(GameKillTest, RandomKillsKeepOneConsistentRecentMoment) {
   // The kills must have landed after commits of their own run, or nothing was tested.
   EXPECT_GE(runsThatCommitted, 10);
   RecordProperty("runsThatCommitted", runsThatCommitted);
+  RecordProperty("maxSecondsLost", static_cast<int>(maxSecondsLost));
 }
 
 }  // namespace

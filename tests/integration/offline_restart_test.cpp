@@ -42,7 +42,8 @@ class OfflineRestartTest : public testing::Test {
     return Json::parse(answers[i]);
   }
 
-  // As if `seconds` of real time passed since the last run ended: its stamp moves back.
+  // As if `seconds` of real time passed since the last run ended: its stamp moves back. The
+  // save's checksum goes with it, as the game would otherwise take the edit for damage.
   void TimePasses(int seconds) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((dir / "data" / "prefs.sqlite").c_str(), &db), SQLITE_OK);
@@ -50,6 +51,7 @@ class OfflineRestartTest : public testing::Test {
                             std::to_string(seconds) + " AS TEXT) WHERE key = 'OfflineDate'";
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(sqlite3_changes(db), 1);
+    EXPECT_EQ(sqlite3_exec(db, "DELETE FROM prefs_meta", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
   }
 
@@ -134,16 +136,18 @@ TEST_F(OfflineRestartTest, AGameKilledWithTheWindowOpenOffersTheSameAmountAgain)
 TEST_F(OfflineRestartTest, TheSwitchesAndTheLanguageComeBackAsTheyWereLeft) {
   Run(std::string("guide skip\n") + kSettings + "tap " + kPanel + "Music/btnSwitch\ntap " + kPanel +
       "Vibration/btnSwitch\ntap " + kPanel + "Language/langs/lang15\nquit\n");
-  Json back = State(Run("state settings\nget OpenMusic\nquit\n"), 0);
+  Json back = State(Run("state settings sounds\nget OpenMusic\nquit\n"), 0);
   EXPECT_EQ(back["settings"]["music"], false);
+  EXPECT_EQ(back["sounds"]["musicPlaying"], false) << "the music stays stopped from the start";
   EXPECT_EQ(back["settings"]["vibration"], false);
   EXPECT_EQ(back["settings"]["sound"], true);
   EXPECT_EQ(back["settings"]["language"], 15);
 
   Run(std::string(kSettings) + "tap " + kPanel + "Music/btnSwitch\ntap " + kPanel +
       "Language/langs/lang10\nquit\n");
-  Json on = State(Run("state settings\nquit\n"), 0);
+  Json on = State(Run("state settings sounds\nquit\n"), 0);
   EXPECT_EQ(on["settings"]["music"], true);
+  EXPECT_EQ(on["sounds"]["musicPlaying"], true);
   EXPECT_EQ(on["settings"]["language"], 10);
 }
 

@@ -74,8 +74,26 @@ TEST_F(ProcessTest, EndOfInputSavesLikeQuit) {
 }
 
 TEST_F(ProcessTest, BadCommandLineExitsWithUsage) {
-  EXPECT_EQ(RunCommand(std::string(BW_EXECUTABLE) + " --size 10 --headless").exitCode, 2);
-  EXPECT_EQ(RunCommand(std::string(BW_EXECUTABLE) + " --bogus").exitCode, 2);
+  const std::pair<const char*, const char*> cases[] = {
+      {"--size 10 --headless", "--size needs WIDTHxHEIGHT (64..16384), got \"10\""},
+      {"--bogus", "unknown option --bogus"},
+      {"--headless --data-dir ''", "--data-dir needs a folder, got \"\""},
+      {"--headless --screenshot shot.png --frames 1",
+       "--screenshot needs a window; run it without --headless (SDL_VIDEODRIVER=offscreen draws without "
+       "one)"},
+  };
+  for (const auto& [args, error] : cases) {
+    SCOPED_TRACE(args);
+    RunResult r = RunCommand("cd " + dir.string() + " && " + BW_EXECUTABLE + " " + args);
+    EXPECT_EQ(r.exitCode, 2);
+    std::ifstream err(dir / "stderr.txt");
+    std::string line;
+    std::getline(err, line);
+    EXPECT_EQ(line, std::string("beltworks: ") + error);
+    // Nothing ran: no save, no picture, only the error file.
+    auto files = std::filesystem::directory_iterator(dir);
+    EXPECT_EQ(std::distance(begin(files), end(files)), 1);
+  }
   RunResult help = RunCommand(std::string(BW_EXECUTABLE) + " --help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--data-dir DIR"), std::string::npos);

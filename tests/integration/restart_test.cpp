@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/game_process_log.h"
+#include "support/log_oracle.h"
 #include "support/test_dir.h"
 
 namespace {
@@ -115,6 +116,31 @@ TEST_F(RestartTest, ADamagedCurrentFactoryFallsBackToTheFirst) {
   EXPECT_EQ(State(second, 0)["currentFactory"], 1);
   EXPECT_EQ(second[1].rfind("ok", 0), 0u) << second[1];
   EXPECT_EQ(second[2], "1");
+}
+
+TEST_F(RestartTest, TheMissionSlotsComeBackAsTheyWereAndADamagedOneIsRefilled) {
+  // Two play minutes counted, a floor mission ready, then the game quits.
+  std::vector<std::string> first =
+      Run("guide skip\nunlock 1\nnewfloor-ok\nadvance 125\naddcash 1000000\nunlock 2\nadvance 65\n"
+          "unlock 2\nnewfloor-ok\nstate missions missionTip\nquit\n");
+  const Json before = State(first, first.size() - 2);
+  ASSERT_EQ(before["missions"].size(), 3u);
+  EXPECT_EQ(before["missions"][0]["state"], "Ready");
+  EXPECT_EQ(before["missionTip"], 1);
+
+  std::vector<std::string> second = Run("state missions missionTip\nmission 0\nstate diamond\nquit\n");
+  ASSERT_EQ(second.size(), 4u);
+  EXPECT_EQ(State(second, 0), before) << "every slot with its row, progress, target and reward";
+  EXPECT_EQ(second[1], "ok diamond+=5");
+  EXPECT_EQ(State(second, 2)["diamond"], 5.0);
+
+  bw::test::ExpectError(
+      "the game: MissionInfo: slot 2 dropped, MissionType_2 holds no generated mission type: 7");
+  Run("set MissionDataID_2 0\nset MissionTarget_2 12\nset MissionType_2 7\nquit\n");
+  std::vector<std::string> third = Run("state missions\nquit\n");
+  const Json slot = State(third, 0)["missions"][2];
+  EXPECT_NE(slot["type"], "Null") << "the dropped slot was filled again";
+  EXPECT_GT(slot["target"].get<double>(), 0.0);
 }
 
 }  // namespace

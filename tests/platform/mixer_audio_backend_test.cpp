@@ -1,18 +1,13 @@
-// The mixing backend on SDL's dummy sound device: which sounds a source
-// owns, that stopping silences its one-shots too, and that Ogg Vorbis clips
-// decode whole or, damaged, fail once and loudly.
+// The mixing backend on SDL's dummy sound device: the device's audio thread
+// pulls the engine's mix, and a source's own sound shows through the lock.
 #include "platform/sdl/mixer_audio_backend.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 #include <vector>
-
-#include "engine/log/debug.h"
-#include "support/log_oracle.h"
 
 namespace bw::platform {
 namespace {
@@ -73,7 +68,7 @@ TEST_F(MixerAudioBackendTest, OneShotsDoNotCountAsTheOwnSoundAndStopSilencesThem
   EXPECT_FALSE(backend_->IsPlaying(3));
   backend_->Play(3, clip_, false, 1.0f);
   // Many one-shots at once: the backend finds channels for all of them.
-  for (int i = 0; i < MixerAudioBackend::kChannels + 4; ++i) backend_->PlayOneShot(4, clip_, 1.0f);
+  for (int i = 0; i < 40; ++i) backend_->PlayOneShot(4, clip_, 1.0f);
   EXPECT_TRUE(backend_->IsPlaying(3)) << "one-shots of others do not take over a playing sound";
   backend_->Stop(4);
   EXPECT_TRUE(backend_->IsPlaying(3));
@@ -81,36 +76,7 @@ TEST_F(MixerAudioBackendTest, OneShotsDoNotCountAsTheOwnSoundAndStopSilencesThem
   EXPECT_FALSE(backend_->IsPlaying(3));
 }
 
-// The Ogg fixtures in data/ are 0.25 s of a 440 Hz sine at amplitude 8000,
-// written as 16-bit WAV by Python's wave module (mono at 22050 Hz; stereo at
-// 44100 Hz with both channels alike) and encoded with vorbis-tools 1.4.2:
-//   oggenc -q -1 --serial 1 -o sine440_mono_22050.ogg sine_1ch_22050.wav
-//   oggenc -q -1 --serial 1 -o sine440_stereo_44100.ogg sine_2ch_44100.wav
-// The mono file is three Ogg pages: identification header (bytes 0-57),
-// comment and setup headers (58-3380), the audio (3381-3689, 5512 frames).
-constexpr const char* kMonoOgg = BW_SOURCE_DIR "/tests/platform/data/sine440_mono_22050.ogg";
-constexpr const char* kStereoOgg = BW_SOURCE_DIR "/tests/platform/data/sine440_stereo_44100.ogg";
-constexpr double kFixtureSeconds = 0.25;
-
-TEST_F(MixerAudioBackendTest, ClipsDecodeWholeAtTheDeviceRate) {
-  // Mono at half the device's rate is resampled and widened; stereo at its rate is neither.
-  struct Case {
-    const char* name;
-    std::shared_ptr<const engine::AudioClip> clip;
-    double seconds;
-  };
-  const Case cases[] = {
-      {"WAV mono 22050 Hz", clip_, 2.0},
-      {"Ogg mono 22050 Hz", engine::AudioClip::Load(kMonoOgg), kFixtureSeconds},
-      {"Ogg stereo 44100 Hz", engine::AudioClip::Load(kStereoOgg), kFixtureSeconds},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_NE(c.clip, nullptr);
-    // A millisecond is 44 frames; the resampler's lost tail was 23 ms.
-    EXPECT_NEAR(backend_->DecodedSeconds(c.clip), c.seconds, 0.001);
-  }
-}
+constexpr const char* kMonoOgg = BW_SOURCE_DIR "/tests/engine/audio/data/sine440_mono_22050.ogg";
 
 TEST_F(MixerAudioBackendTest, AnOggClipPlaysToItsEnd) {
   std::shared_ptr<const engine::AudioClip> clip = engine::AudioClip::Load(kMonoOgg);
@@ -123,56 +89,6 @@ TEST_F(MixerAudioBackendTest, AnOggClipPlaysToItsEnd) {
   while (backend_->IsPlaying(5) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_FALSE(backend_->IsPlaying(5)) << "a clip played once comes to its end";
-}
-
-int ErrorCount() {
-  const std::vector<engine::LogEntry> entries = engine::Debug::Entries();
-  return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const engine::LogEntry& e) {
-    return e.level == engine::LogLevel::Error;
-  }));
-}
-
-TEST_F(MixerAudioBackendTest, AnOggClipWithDamagedHeadersLogsOneErrorAndPlaysNothing) {
-  std::shared_ptr<const engine::AudioClip> whole = engine::AudioClip::Load(kMonoOgg);
-  ASSERT_NE(whole, nullptr);
-  const std::vector<uint8_t>& good = whole->data();
-  std::vector<uint8_t> garbage(good.begin(), good.begin() + 58);
-  garbage.resize(good.size(), 0xA5);
-  struct Case {
-    const char* name;
-    std::vector<uint8_t> bytes;
-  };
-  const Case cases[] = {
-      {"setup header cut short", {good.begin(), good.begin() + 1000}},
-      {"garbage after the identification header", garbage},
-  };
-  bw::test::ExpectError("Sound damaged cannot be played: not a readable Ogg Vorbis stream");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    // The engine takes the clip on its first page; the rest is the decoder's to find broken.
-    std::shared_ptr<const engine::AudioClip> clip = engine::AudioClip::FromBytes("damaged", c.bytes);
-    ASSERT_NE(clip, nullptr);
-    engine::Debug::ClearEntries();
-    backend_->Play(6, clip, true, 1.0f);
-    EXPECT_FALSE(backend_->IsPlaying(6));
-    backend_->PlayOneShot(6, clip, 1.0f);
-    EXPECT_EQ(backend_->DecodedSeconds(clip), 0.0);
-    EXPECT_EQ(ErrorCount(), 1) << "the clip is reported once, not at every play";
-    bw::test::ExpectError("Sound damaged cannot be played");
-  }
-}
-
-TEST_F(MixerAudioBackendTest, AnOggClipCutShortInItsAudioPlaysWhatIsThere) {
-  std::shared_ptr<const engine::AudioClip> whole = engine::AudioClip::Load(kMonoOgg);
-  ASSERT_NE(whole, nullptr);
-  // Whole headers, a third of the audio page: like a WAV cut short, it plays what decodes, with no error.
-  std::vector<uint8_t> cut(whole->data().begin(), whole->data().begin() + 3381 + 100);
-  engine::Debug::ClearEntries();
-  std::shared_ptr<const engine::AudioClip> clip = engine::AudioClip::FromBytes("cut", cut);
-  ASSERT_NE(clip, nullptr);
-  backend_->Play(7, clip, false, 1.0f);
-  EXPECT_LT(backend_->DecodedSeconds(clip), kFixtureSeconds);
-  EXPECT_EQ(ErrorCount(), 0);
 }
 
 }  // namespace

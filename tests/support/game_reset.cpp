@@ -18,13 +18,16 @@
 #include "features/achievement_mgr.h"
 #include "features/features_hooks.h"
 #include "features/guide_mgr.h"
+#include "features/mission_mgr.h"
 #include "features/rate_mgr.h"
 #include "features/shop_mgr.h"
+#include "features/task_mgr.h"
 #include "refdata/ref_data_mgr.h"
 #include "refdata/refdata_hooks.h"
 #include "scene/camera_view_mgr.h"
 #include "scene/factory_view_mgr.h"
 #include "scene/fx_mgr.h"
+#include "scene/game_sounds.h"
 #include "scene/scene_hooks.h"
 #include "scene/worker_mgr.h"
 #include "services/services_hooks.h"
@@ -41,6 +44,7 @@ void ResetGame() {
   FactoryViewMgr::Instance().Clear();
   CameraViewMgr::Instance().Clear();
   FxMgr::Instance().Clear();
+  GameSounds::Instance().Clear();
   ObjectPool::Instance().Clear();
   ToastLog::Clear();
   // Scene components point into the model, so they go before it does.
@@ -51,6 +55,8 @@ void ResetGame() {
   UpgradeMgr::Instance().Clear();
   AchievementMgr::Instance().Clear();
   ShopMgr::Instance().Clear();
+  MissionMgr::Instance().Clear();
+  TaskMgr::Instance().Clear();
   RateMgr::Instance().Clear();
   ScoreMgr::Instance().Clear();
   GuideMgr::Instance().Clear();

@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "features/shop_mgr.h"
+#include "refdata/d2_table_mgr.h"
 #include "refdata/ref_shop.h"
 #include "scene/scene_game.h"
 #include "support/log_oracle.h"
@@ -110,7 +111,7 @@ TEST_F(ShopWindowTest, TheHourWarpPaysWhatItShowsAndFliesTwentyCoins) {
   currency.SetDiamond(10);
   const double cash = currency.Gold();
   BusSpy spy;
-  card.button->onClick.Invoke();
+  EXPECT_EQ(Say("tap Win_ShopWindow/Root/Scroll/groups/TimeWarp/plane/item1/BG/btnBuy"), "ok");
   EXPECT_EQ(currency.Gold(), cash + 90000.0);
   EXPECT_EQ(currency.Diamond(), 0.0);
   auto flights = Only(spy, SendType::ShowFlyCoin);
@@ -135,6 +136,71 @@ TEST_F(ShopWindowTest, ABoostCardStartsItsBoostOrSaysTheDiamondsAreShort) {
   EXPECT_EQ(Toasts().back(), "Get 4 Hours Boost!");
   EXPECT_TRUE(Only(spy, SendType::ShowFlyCoin).empty());
   EXPECT_EQ(Cards(*Window().boostGroup).size(), 9u) << "a bought boost stays on sale";
+}
+
+TEST_F(ShopWindowTest, ADiamondCardNeedsItsWholePrice) {
+  Open();
+  const std::string buy = "tap Win_ShopWindow/Root/Scroll/groups/Boost/plane/item5/BG/btnBuy";
+  ASSERT_EQ(Cards(*Window().boostGroup)[4]->txtCost->text(), "50");
+  CurrencyMgr::Instance().SetDiamond(49);
+  EXPECT_EQ(Say(buy), "ok");
+  EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 49.0);
+  EXPECT_EQ(BoostMgr::Instance().GetTotalMul(), 1.0f);
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{"Not much diamonds"}));
+  CurrencyMgr::Instance().SetDiamond(50);
+  EXPECT_EQ(Say(buy), "ok");
+  EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0.0);
+  EXPECT_GT(BoostMgr::Instance().GetTotalMul(), 1.0f);
+}
+
+// Warps the shipped table has none of: one for cash (checked, never charged)
+// and one worth no time, each bought from its card.
+class ShopWindowOtherWarpsTest : public ShopWindowTest {
+ protected:
+  void SetUp() override {
+    ShopWindowTest::SetUp();
+    RefShop::cacheMap.Clear();
+    D2TableMgr::LoadByTable<RefShop>(
+        RefShop::cacheMap,
+        D2TableMgr::LoadTableByText("shop",
+                                    "shop\nItemId\tUnLockType\tItemType\tParam\tValue\tDesc\n"
+                                    "2\tGold\tTimeWarp\t1000\t3600\t1 Hour Time Warp\n"
+                                    "3\tDiamond\tTimeWarp\t5\t0\tNo time\n",
+                                    2, 3));
+    ShopMgr::Instance().InitList();
+    Open();
+    FactoryMgr::Instance().TotalPerSecondIncome = 25.0;
+    Window().RefreshList();
+  }
+  static constexpr const char* kGoldWarp =
+      "tap Win_ShopWindow/Root/Scroll/groups/TimeWarp/plane/item1/BG/btnBuy";
+  static constexpr const char* kZeroWarp =
+      "tap Win_ShopWindow/Root/Scroll/groups/TimeWarp/plane/item2/BG/btnBuy";
+};
+
+TEST_F(ShopWindowOtherWarpsTest, ACashWarpIsCheckedAgainstCashButNotCharged) {
+  CurrencyMgr& currency = CurrencyMgr::Instance();
+  currency.SetGold(999);
+  EXPECT_EQ(Say(kGoldWarp), "ok");
+  EXPECT_EQ(currency.Gold(), 999.0);
+  EXPECT_TRUE(Toasts().empty()) << "only a diamond price is reported short";
+  currency.SetGold(5000);
+  EXPECT_EQ(Say(kGoldWarp), "ok");
+  EXPECT_EQ(currency.Gold(), 5000.0 + 90000.0);
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{"Get 90K Cash!"}));
+}
+
+TEST_F(ShopWindowOtherWarpsTest, AWarpWorthNoTimePaysNothingYetToastsAndReports) {
+  EXPECT_EQ(Cards(*Window().timeWarpGroup)[1]->txtTitle->text(), "0");
+  CurrencyMgr::Instance().SetDiamond(5);
+  const double cash = CurrencyMgr::Instance().Gold();
+  BusSpy spy;
+  EXPECT_EQ(Say(kZeroWarp), "ok");
+  EXPECT_EQ(CurrencyMgr::Instance().Gold(), cash);
+  EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0.0);
+  EXPECT_EQ(Toasts(), (std::vector<std::string>{"Get 0 Cash!"}));
+  EXPECT_EQ(Only(spy, SendType::UnLockItemSuccess).size(), 1u);
+  EXPECT_EQ(Only(spy, SendType::ShowFlyCoin).size(), 1u) << "its card still flies its coins";
 }
 
 TEST_F(ShopWindowTest, AKindWithoutItemsShowsNoCard) {

@@ -64,5 +64,6 @@ TEST_F(ToastWindowTest, TheShippedTemplatesLoadWithoutComplaint) {
   RunFrames(130);
   for (const engine::LogEntry& e : engine::Debug::Entries())
     EXPECT_EQ(e.level, engine::LogLevel::Info) << e.text;
-  EXPECT_EQ(WindowMgr::Instance().openList, (std::vector<std::string>{"LoadingWindow"}));
+  // The passing toast has gone; the one that waits for its close button has not.
+  EXPECT_EQ(WindowMgr::Instance().openList, (std::vector<std::string>{"MsgTipWindow", "LoadingWindow"}));
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "core/msg_subscriptions.h"
 #include "economy/boost_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/factory_mgr.h"
@@ -25,6 +26,28 @@ namespace {
 float StepFor(PlayerProfile profile) {
   return static_cast<float>(profile == PlayerProfile::Active ? Player::kActivePeriod : Player::kAdSeconds);
 }
+
+// Adds up every rise of the diamonds as it happens, so a gain spent in the
+// same visit still counts.
+class DiamondGains {
+ public:
+  explicit DiamondGains(double& total) : total_(total), last_(CurrencyMgr::Instance().Diamond()) {
+    subs_.Add<&DiamondGains::OnDiamondChange>(SendType::DiamondChange, this);
+  }
+  DiamondGains(const DiamondGains&) = delete;
+  DiamondGains& operator=(const DiamondGains&) = delete;
+
+ private:
+  void OnDiamondChange(Payload) {
+    const double now = CurrencyMgr::Instance().Diamond();
+    if (now > last_) total_ += now - last_;
+    last_ = now;
+  }
+
+  double& total_;
+  double last_;
+  MsgSubscriptions subs_;
+};
 
 void ReportErrors() {
   engine::Debug::SetEchoToStderr(true);
@@ -49,11 +72,10 @@ std::optional<RunResult> RunBalance(const BalanceOptions& options) {
   ShopList shop;
   Player player(options, scene, shop, result.recorder);
 
-  CurrencyMgr& currency = CurrencyMgr::Instance();
+  DiamondGains gains(result.diamondsEarned);
   const float step = StepFor(options.profile);
   double now = 0.0;
   double nextVisit = 0.0;
-  double diamonds = currency.Diamond();
   while (now < end) {
     if (now >= nextVisit) nextVisit = player.Act(now);
     clock->AdvanceSeconds(step);
@@ -63,8 +85,6 @@ std::optional<RunResult> RunBalance(const BalanceOptions& options) {
     now += step;
     player.ConfirmNewFloors(now);
     result.recorder.Observe(now, shop.CheapestCashPrice(), player.WatchingAd(now));
-    if (currency.Diamond() > diamonds) result.diamondsEarned += currency.Diamond() - diamonds;
-    diamonds = currency.Diamond();
   }
   result.recorder.CheckFinished(now);
   result.recorder.Finish(now);
@@ -76,6 +96,7 @@ std::optional<RunResult> RunBalance(const BalanceOptions& options) {
                      spell.start, spell.length, spell.buildTimer);
   result.adsWatched = player.AdsWatched();
   result.purchases = player.Purchases();
+  result.diamonds = player.Diamonds();
   result.packedProducts = scene.PackedProducts();
   return result;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "balance_options.h"
+#include "player.h"
 #include "run_recorder.h"
 
 namespace bw::balance {
@@ -19,6 +20,7 @@ struct RunResult {
   int64_t packedProducts = 0;
   // Diamonds the model granted during the run, whatever their source.
   double diamondsEarned = 0.0;
+  Player::DiamondUse diamonds{};
 };
 
 // Null when the model could not boot (the reason is logged). Once per process.

@@ -8,16 +8,22 @@
 #include "actions/ceo_actions.h"
 #include "actions/factory_actions.h"
 #include "actions/floor_actions.h"
+#include "actions/mission_actions.h"
 #include "actions/new_floor_actions.h"
 #include "actions/research_actions.h"
+#include "actions/shop_actions.h"
+#include "economy/boost_mgr.h"
 #include "economy/ceo_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/factory_mgr.h"
 #include "economy/upgrade_mgr.h"
 #include "features/achievement_mgr.h"
+#include "features/mission_mgr.h"
+#include "features/shop_mgr.h"
 #include "refdata/ref_achievement.h"
 #include "refdata/ref_ceo.h"
 #include "refdata/ref_floor.h"
+#include "refdata/ref_shop.h"
 #include "refdata/ref_upgrade.h"
 #include "run_recorder.h"
 #include "scene_stand_in.h"
@@ -69,6 +75,7 @@ double Player::Act(double now) {
   now_ = now;
   Collect();
   CompleteAchievements();
+  CompleteMissions();
   SpendDiamonds();
   SpendCash();
   if (now >= nextResearch_) {
@@ -99,7 +106,8 @@ void Player::ConfirmNewFloors(double now) {
   }
 }
 
-void Player::Collect() { actions::CollectCoin(); }
+// No screen: the coins of the shower have nowhere to fly from.
+void Player::Collect() { actions::CollectCoin({}); }
 
 void Player::CompleteAchievements() {
   if (!achievementReady_) return;
@@ -110,15 +118,43 @@ void Player::CompleteAchievements() {
                 [&] { return actions::CollectAchievement(data->refAchievement->Index); });
 }
 
+void Player::CompleteMissions() {
+  for (const auto& slot : MissionMgr::Instance().CurMissionList)
+    if (slot->CanComplete() && actions::CollectMission(slot->MissionIndex, {}).IsOk()) ++diamondUse_.missions;
+}
+
 void Player::SpendDiamonds() {
-  while (actions::HireCEO().IsOk()) {
-  }
+  while (actions::HireCEO().IsOk()) ++diamondUse_.ceoHires;
   for (const auto& ceo : CEOMgr::Instance().InfoList())
-    while (actions::UpgradeCEO(ceo->refCEO->Index).IsOk()) {
-    }
+    while (actions::UpgradeCEO(ceo->refCEO->Index).IsOk()) ++diamondUse_.ceoLevels;
   for (UpgradeInfo* info : UpgradeMgr::Instance().GetTypeList(UpgradeType::Epic))
-    while (actions::BuyResearch(info->refUpgrade->Index).IsOk()) {
-    }
+    while (actions::BuyResearch(info->refUpgrade->Index).IsOk()) ++diamondUse_.epicLevels;
+  SkipBuilds();
+  BuyBoost();
+}
+
+// What is left skips the builds running, on the floors' own factories.
+void Player::SkipBuilds() {
+  std::vector<FactoryInfo*> factories = ShopList::OpenFactories();
+  if (FactoryInfo* next = ShopList::NextFactory()) factories.push_back(next);
+  for (FactoryInfo* factory : factories)
+    for (const auto& floor : factory->FloorDic())
+      if (floor->State == FloorState::WaitCutDown && floor->GetUnlockTimeProgress() < 1.0f &&
+          OnFactory(factory->FactoryID,
+                    [&] { return actions::SkipBuildByDiamonds(floor->RefFloor->FloorID).IsOk(); }))
+        ++diamondUse_.skips;
+}
+
+// Then the shop's dearest boost it can pay, while no boost runs.
+void Player::BuyBoost() {
+  if (BoostMgr::Instance().GetTotalMul() > 1.0f) return;
+  const double diamonds = CurrencyMgr::Instance().Diamond();
+  const ShopItemInfo* pick = nullptr;
+  for (const auto& item : ShopMgr::Instance().GetTypeList(ItemType::Boost))
+    if (item->refShop->UnLockType == UnLockType::Diamond && item->refShop->Param <= diamonds &&
+        (!pick || item->refShop->Param > pick->refShop->Param))
+      pick = item.get();
+  if (pick && actions::BuyShopItem(pick->refShop->ItemId, {}).IsOk()) ++diamondUse_.boosts;
 }
 
 void Player::SpendCash() {

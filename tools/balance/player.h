@@ -1,5 +1,7 @@
 // The simulated player. At every visit it collects the pile, completes the
-// achievements it can, starts every build it can afford, then buys whatever
+// achievements and missions it can, spends its diamonds (CEO hires and
+// levels, epic research, then a diamond skip of a running build and a boost
+// while none runs), starts every build it can afford, then buys whatever
 // adds the most income per cash (saving for it when it is not affordable yet)
 // and spends stars the same way; with ads it watches one offered rewarded ad
 // per visit. Then it looks at the factory that earns most. New-floor
@@ -43,12 +45,20 @@ class Player {
 
   int32_t AdsWatched() const { return adsWatched_; }
   int32_t Purchases() const { return purchases_; }
+  // What the diamonds went to, and the missions that paid them.
+  struct DiamondUse {
+    int32_t missions = 0, ceoHires = 0, ceoLevels = 0, epicLevels = 0, skips = 0, boosts = 0;
+  };
+  const DiamondUse& Diamonds() const { return diamondUse_; }
 
  private:
   void OnAchievementCanComplete(Payload objs);
   void Collect();
   void CompleteAchievements();
+  void CompleteMissions();
   void SpendDiamonds();
+  void SkipBuilds();
+  void BuyBoost();
   void SpendCash();
   void SpendStars();
   bool Buy(const Offer& offer);
@@ -78,6 +88,7 @@ class Player {
   bool achievementReady_ = false;
   int32_t adsWatched_ = 0;
   int32_t purchases_ = 0;
+  DiamondUse diamondUse_;
   MsgSubscriptions subs_;
 };
 

@@ -39,6 +39,15 @@ std::string SummaryJson(const RunResult& result) {
     return s.length > std::max(s.buildTimer, RunRecorder::kDryAllowance);
   });
   summary["diamondsEarned"] = result.diamondsEarned;
+  summary["diamondsPerHour"] =
+      result.options.hours > 0.0 ? result.diamondsEarned / result.options.hours : 0.0;
+  const Player::DiamondUse& use = result.diamonds;
+  summary["missionsCollected"] = use.missions;
+  summary["diamondsSpent"] = {{"ceoHires", use.ceoHires},
+                              {"ceoLevels", use.ceoLevels},
+                              {"epicLevels", use.epicLevels},
+                              {"skips", use.skips},
+                              {"boosts", use.boosts}};
   summary["adsWatched"] = result.adsWatched;
   summary["purchases"] = result.purchases;
   summary["packedProducts"] = result.packedProducts;

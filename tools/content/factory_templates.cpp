@@ -1,14 +1,14 @@
 #include "factory_templates.h"
 
-#include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "effects.h"
 #include "engine/spline/catmull_rom_spline.h"
 #include "floor_templates.h"
+#include "hall_layout.h"
+#include "hall_template.h"
 #include "panel_templates.h"
 #include "prop_templates.h"
 
@@ -19,17 +19,9 @@ namespace {
 using bw::engine::CatmullRomSpline;
 using bw::engine::Vector3;
 
-// The belt's corners: the arm at the head, then the box line places for one,
-// two and three sections (the world coordinates the scene code fixes).
-constexpr Vec kArmPoint{0, kBeltTop, -1.4};
-constexpr Vec kCorners[4] = {
-    kArmPoint, {-15, kBeltTop, -1.5}, {-22.3, kBeltTop, 16}, {-7.4, kBeltTop, 43.24}};
 constexpr double kSpan = 2.5;       // spline control points at most this far apart
 constexpr double kBeltWidth = 1.4;  // the belt surface
 constexpr double kBoxGap = 1.0;     // the belt stops this short of the box line place
-constexpr double kDegrees = 57.29577951308232;
-// The hall: west, east, south and north (the back wall with the doors) edges.
-constexpr double kHall[4] = {-44, 26, -14, 51.5};
 
 // Which side of each section the machines stand on: the side away from the camera
 // for the first two; the east for the third, leaving the west to the worker and trucks.
@@ -42,8 +34,6 @@ struct FloorSpot {
 constexpr FloorSpot kFloorSpots[10] = {{0, 3.5},  {0, 7.5}, {0, 11.5}, {1, 4.5},  {1, 9.5},
                                        {1, 14.5}, {2, 5.0}, {2, 11.5}, {2, 18.0}, {2, 24.5}};
 
-double Length(Vec v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-Vec Unit(Vec v) { return v * (1.0 / Length(v)); }
 double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vector3 ToEngine(Vec v) {
   return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
@@ -61,8 +51,6 @@ Vec SideNormal(int section) {
 
 // Yaw that turns a node's +z into the horizontal direction d.
 double YawFacing(Vec d) { return std::atan2(d.x, d.z) * kDegrees; }
-// Yaw that turns a node's +x into d (the belt boxes run along x, so their texture scrolls along the belt).
-double YawAlongX(Vec d) { return std::atan2(-d.z, d.x) * kDegrees; }
 
 // Control points of spline k (0-based): from the arm along sections 1..k+1.
 std::vector<Vec> SplinePoints(int k) {
@@ -322,125 +310,11 @@ Json Layout(bool& onSplines) {
     Add(car, Node("Node_" + std::to_string(i++), p));
   Add(env, car);
   Json doors = Node("Doors");
-  Add(doors, Door("Door_1", {-18, 0, 51.5}, 3.0));
-  Add(doors, Door("Door_2", {-27.6, 0, 51.5}, 4.4));
+  Add(doors, Door("Door_1", {kWorkerDoorX, 0, kHall[3]}, 3.0));
+  Add(doors, Door("Door_2", {kTruckGateX, 0, kHall[3]}, 4.4));
   Add(env, doors);
   Add(root, env);
   return root;
-}
-
-// Mixes colour a toward b by t (0 keeps a).
-std::string Mix(const std::string& a, const std::string& b, double t) {
-  auto channel = [](const std::string& hex, int i) {
-    return std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16);
-  };
-  char out[8];
-  int c[3];
-  for (int i = 0; i < 3; ++i)
-    c[i] = static_cast<int>(std::lround(channel(a, i) * (1 - t) + channel(b, i) * t));
-  std::snprintf(out, sizeof out, "#%02X%02X%02X", c[0], c[1], c[2]);
-  return out;
-}
-
-// A shape the worker's path-finding grid walks around.
-Json Solid(Json shape) {
-  AddObstacle(shape);
-  return shape;
-}
-
-bool IsColor(const std::string& s) {
-  if (s.size() != 7 || s[0] != '#') return false;
-  for (size_t i = 1; i < s.size(); ++i)
-    if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
-  return true;
-}
-
-Json ThemeTemplate(const Theme& t, int productSet) {
-  std::string main = IsColor(t.main) ? t.main : "#F4C542";
-  std::string accent = IsColor(t.accent) ? t.accent : "#E4572E";
-  std::string belt = IsColor(t.belt) ? t.belt : "#3B4C6B";
-  Json theme = Node("Theme");
-  const Mood& m = t.mood;
-  AddComponent(theme, {{"type", "RenderEnvironment"},
-                       {"towardSun", Arr({m.towardSun[0], m.towardSun[1], m.towardSun[2]})},
-                       {"sun", m.sun},
-                       {"sky", m.sky},
-                       {"ground", m.ground},
-                       {"shadowStrength", Num(m.shadowStrength)}});
-  auto floor = [&](const std::string& c) { return m.floorMix > 0 ? Mix(c, m.floorTint, m.floorMix) : c; };
-  // A thin slab under the ground, so a tap on empty ground hits something (and closes open panels).
-  Json& ground = Add(
-      theme, Shape("Ground", "plane", {-10, -0.01, 30}, {160, 1, 180}, floor(Mix(main, "#6B8E4E", 0.55))));
-  AddComponent(ground, {{"type", "BoxCollider"}, {"center", Arr({0, -0.05, 0})}, {"size", Arr({1, 0.1, 1})}});
-  // The hall's floor: large tiles in two light shades of the factory's colour.
-  std::string tiles[2] = {floor(Mix(main, "#FFFFFF", 0.62)), floor(Mix(main, "#FFFFFF", 0.5))};
-  for (int i = 0; i < 7; ++i)
-    for (int j = 0; j < 7; ++j) {
-      double x = kHall[0] + 5 + 10 * i, z = kHall[2] + 5 + 10 * j;
-      if (z + 5 > kHall[3] + 0.01) continue;
-      Add(theme, Shape("Tile", "plane", {x, 0, z}, {10, 1, 10}, tiles[(i + j) % 2]));
-    }
-  // The hall's outer walls, low enough to see over; a neon mood runs a strip along their tops.
-  bool neon = IsColor(m.neon);
-  auto wall = [&](std::string_view name, double x, double z, double sizeX, double sizeZ) {
-    Add(theme, Solid(Shape(name, "box", {x, 1.25, z}, {sizeX, 2.5, sizeZ}, main)));
-    if (neon) Add(theme, Shape("Neon", "box", {x, 2.52, z}, {sizeX - 0.3, 0.04, sizeZ - 0.3}, m.neon));
-  };
-  wall("WallS", (kHall[0] + kHall[1]) / 2, kHall[2], kHall[1] - kHall[0], 0.5);
-  wall("WallW", kHall[0], (kHall[2] + kHall[3]) / 2, 0.5, kHall[3] - kHall[2]);
-  wall("WallE", kHall[1], (kHall[2] + kHall[3]) / 2, 0.5, kHall[3] - kHall[2]);
-  for (Vec corner : {Vec{kHall[0], 0, kHall[2]}, Vec{kHall[1], 0, kHall[2]}, Vec{kHall[0], 0, kHall[3]},
-                     Vec{kHall[1], 0, kHall[3]}})
-    Add(theme, Solid(Shape("Pillar", "box", {corner.x, 1.6, corner.z}, {1.2, 3.2, 1.2}, accent)));
-  // Potted plants along the walls.
-  for (Vec p : {Vec{-40, 0, -10}, Vec{22, 0, -10}, Vec{22, 0, 20}, Vec{-40, 0, 47}, Vec{22, 0, 47}}) {
-    Json plant = Node("Plant", p);
-    Add(plant, Shape("Pot", "cylinder", {0, 0.4, 0}, {1.0, 0.8, 1.0}, accent));
-    Add(plant, Shape("Leaves", "sphere", {0, 1.4, 0}, {1.6, 1.6, 1.6}, "#4CAF50"));
-    Add(plant, Shape("Top", "sphere", {0.2, 2.2, 0.1}, {0.9, 0.9, 0.9}, "#66BB6A"));
-    Add(theme, plant);
-  }
-  // Walkways between the machines, in the accent colour unless they are neon.
-  std::string walk = neon ? m.neon : Mix(accent, "#FFFFFF", 0.35);
-  Add(theme, Shape("Walk_1", "box", {-7, 0.01, 3.2}, {22, 0.02, 1.2}, walk));
-  Add(theme, Shape("Walk_2", "box", {-22, 0.01, 35}, {1.2, 0.02, 30}, walk));
-  // Plinths under each belt section, in the belt colour.
-  for (int s = 0; s < 3; ++s) {
-    Vec a = kCorners[s], b = kCorners[s + 1];
-    Vec mid = (a + b) * 0.5;
-    Vec d = Unit(b - a);
-    Add(theme, Shape("Plinth_" + std::to_string(s + 1), "box", {mid.x, 0.03, mid.z},
-                     {Length(b - a) + 1, 0.06, 2.6}, belt, {0, YawAlongX(d), 0}));
-  }
-  // The back wall with the worker's door and the truck gate in it; the doorways stay walkable.
-  for (auto [from, to] : {std::pair{kHall[0], -30.2}, std::pair{-25.0, -19.8}, std::pair{-16.2, kHall[1]}})
-    wall("WallN", (from + to) / 2, kHall[3], to - from, 0.5);
-  // The factory's sign beside the arm.
-  Add(theme, Shape("SignPost", "cylinder", {6.5, 1.5, -4}, {0.25, 3, 0.25}, "#5A616B"));
-  Add(theme, Shape("SignBoard", "box", {6.5, 3.3, -4}, {3.4, 1.4, 0.2}, accent, {0, 35, 0}));
-  Add(theme, Shape("SignBand", "box", {6.5, 3.3, -4.11}, {2.8, 0.3, 0.02}, main, {0, 35, 0}));
-  // Giant copies of the factory's own products stand about the yard.
-  struct Statue {
-    int level;
-    Vec position;
-    double scale, yaw;
-  };
-  const Statue statues[] = {{3, {9, 0, -8}, 3.0, 30},   {6, {10, 0, 14}, 3.5, -20},
-                            {10, {4, 0, 30}, 3.0, 200}, {8, {-36, 0, 24}, 3.0, 90},
-                            {1, {12, 0, 40}, 2.5, 10},  {5, {-8, 0, 12}, 2.5, 60}};
-  for (const Statue& s : statues) {
-    Json pedestal = Node("Statue", s.position, {0, s.yaw, 0});
-    Add(pedestal, Shape("Pedestal", "cylinder", {0, 0.2, 0}, {s.scale * 1.1, 0.4, s.scale * 1.1}, accent));
-    Add(pedestal, Nested("Props/Models/" + std::to_string(productSet) + "-" + std::to_string(s.level),
-                         "Model", {0, 0.4, 0}, {}, {s.scale, s.scale, s.scale}));
-    Add(theme, pedestal);
-  }
-  // Crates and barrels by the loading bay.
-  for (int i = 0; i < 3; ++i) {
-    Add(theme, Shape("Crate", "box", {-33 - 1.3 * i, 0.5, 40}, {1.1, 1.0, 1.1}, "#C69C6D"));
-    Add(theme, Shape("Barrel", "cylinder", {-33 - 1.3 * i, 0.55, 43}, {0.9, 1.1, 0.9}, accent));
-  }
-  return theme;
 }
 
 }  // namespace
@@ -462,7 +336,7 @@ bool FactoryTemplates(const std::vector<Theme>& themes, std::vector<std::pair<st
   for (const FloorDesign& d : FloorDesigns()) out.push_back({FloorTemplatePath(d.index), FloorTemplate(d)});
   for (const Theme& t : themes) {
     std::string themePath = "Factory/Themes/Theme_" + std::to_string(t.index);
-    out.push_back({themePath, ThemeTemplate(t, t.index)});
+    out.push_back({themePath, HallTemplate(t)});
     Json factory = Nested("Factory/Layout", t.mapName);
     Add(factory, Nested(themePath, "Theme"));
     out.push_back({"Factory/" + t.mapName, factory});

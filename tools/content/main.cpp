@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "achievement_window_template.h"
 #include "anim_controllers.h"
 #include "announcement_sprites.h"
 #include "ceo_sprites.h"
@@ -13,6 +14,8 @@
 #include "factory_templates.h"
 #include "main_window_template.h"
 #include "materials.h"
+#include "mission_sprites.h"
+#include "mission_window_template.h"
 #include "offline_window_template.h"
 #include "prop_templates.h"
 #include "rate_window_template.h"
@@ -48,6 +51,10 @@ int main(int argc, char** argv) {
   writer.Write("ui/Win_CEOWindow.json", content::CEOWindowTemplate());
   writer.Write("ui/Prefab/CEOView.json", content::CEOViewTemplate());
   for (const auto& [path, json] : content::ShopWindowTemplates()) writer.Write(path + ".json", json);
+  writer.Write("ui/Win_MissionWindow.json", content::MissionWindowTemplate());
+  writer.Write("ui/Prefab/MissionView.json", content::MissionViewTemplate());
+  writer.Write("ui/Win_AchievementWindow.json", content::AchievementWindowTemplate());
+  writer.Write("ui/Prefab/AchievementCell.json", content::AchievementCellTemplate());
   writer.Write("ui/Win_OfflineWindow.json", content::OfflineWindowTemplate());
   for (const auto& [path, json] : content::SettingWindowTemplates()) writer.Write(path + ".json", json);
   for (const auto& [path, json] : content::RateAndPlainWindowTemplates()) writer.Write(path + ".json", json);
@@ -59,6 +66,7 @@ int main(int argc, char** argv) {
   content::WriteBeltTexture(writer);
   content::WriteAnnouncementSprites(writer, factoryCount);
   content::WriteCeoSprites(writer);
+  content::WriteMissionSprites(writer);
   content::WriteSettingIcons(writer);
   bool sprites = content::WriteUiSprites(writer, assets / "Fonts" / "DejaVuSans.ttf");
 

@@ -66,7 +66,8 @@ Json Collect() {
   Json& amount = Add(button, Fill("txtGold"));
   amount["components"][0]["anchorMin"] = Pair({0.38, 0.38});
   amount["components"][0]["sizeDelta"] = Pair({-14, -8});
-  Label(amount, "0", 48, false);
+  // The pile is what the player comes back for: its amount is the largest text on the bar.
+  Label(amount, "0", 58, false);
   Json& caption = Add(button, Fill("txtCollect"));
   caption["components"][0]["anchorMin"] = Pair({0.38, 0.1});
   caption["components"][0]["anchorMax"] = Pair({1, 0.44});
@@ -88,10 +89,10 @@ Json WorldArrow(std::string_view name, bool next) {
 Json Bottom() {
   Json bg = At("BG", {0.5, 0}, {0, 0}, {750, 300});
   Add(bg, SideButton("btnShop", -305, false, false, "Atlas/Icons/shop"));
-  Add(bg, SideButton("btnMisson", -190, true, true));
+  Add(bg, SideButton("btnMisson", -190, true, true, "Atlas/Icons/mission"));
   Add(bg, Collect());
   Add(bg, SideButton("btnUpgrade", 190, true, false, "Atlas/Icons/research"));
-  Add(bg, SideButton("btnAchievement", 305, true, true));
+  Add(bg, SideButton("btnAchievement", 305, true, true, "Atlas/Icons/achievement"));
   Add(bg, WorldArrow("btnPre", false));
   Add(bg, WorldArrow("btnNext", true));
   return bg;

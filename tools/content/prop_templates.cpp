@@ -34,8 +34,13 @@ Json Product(int factoryCount) {
   Add(bar, fill);
   Add(root, bar);
 
+  // The tap's burst: enough big sparks to read as a hit at phone size.
   BurstSpec star;
-  star.count = 14;
+  star.count = 22;
+  star.sizeMin = 0.25;
+  star.sizeMax = 0.45;
+  star.speedMin = 3;
+  star.speedMax = 6;
   star.startColor = "#FFE066";
   star.gravity = 0.5;
   Add(root, Burst("FXstar", {0, 0.6, 0}, star));
@@ -135,6 +140,22 @@ Json Lightning() {
   return root;
 }
 
+// The label that rises over a floor after a level-up, on the floating amounts' clip.
+Json LevelUpText() {
+  Json root = Node("LevelUpText");
+  AddComponent(root, {{"type", "Animator"}, {"controller", "Anim/coinCount"}});
+  Json label = Node("Label", {}, kFacingCamera);
+  AddComponent(label, {{"type", "TextLabel"},
+                       {"text", ""},
+                       {"fontSize", Num(1.3)},
+                       {"color", "#7CFC9A"},
+                       {"outline", "#0B3D1A"},
+                       {"outlineWidth", Num(0.08)},
+                       {"alignment", "MiddleCenter"}});
+  Add(root, label);
+  return root;
+}
+
 Json Ball(std::string_view name, std::string_view color) {
   Json root = Node(name);
   Add(root, Shape("Orb", "sphere", {}, {0.28, 0.28, 0.28}, color));
@@ -156,6 +177,7 @@ std::vector<std::pair<std::string, Json>> PropTemplates(int factoryCount) {
   Add(bullet, Shape("Blob", "sphere", {}, {0.3, 0.3, 0.3}, "#FFEB3B"));
   out.push_back({"Particle/Bullet", bullet});
   out.push_back({"Particle/Lightning", Lightning()});
+  out.push_back({"Particle/LevelUpText", LevelUpText()});
   out.push_back({"Particle/Power2", Ball("Power2", "#FF80AB")});
   out.push_back({"Other/Ball", Ball("Ball", "#80D8FF")});
   return out;

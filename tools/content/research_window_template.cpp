@@ -115,8 +115,8 @@ Json UpgradeCellTemplate() {
 
 Json ResearchWindowTemplate() {
   Json window = PopUpWindow("Win_ResearchWindow", "ResearchWindow");
-  Json& root = Add(window, At("Root", {0.5, 0.5}, {0, 0}, {700, 1120}));
-  Pivot(root, {0.5, 0.5});
+  // 700 × 1120 on a 9:16 screen; a taller screen gives the lists more rows.
+  Json& root = Add(window, Fill("Root", {25, 107}));
   Json& bg = Add(root, Fill("BG"));
   Add(bg, PanelBackground("Research"));
   Add(bg, TabButton("btnCommon", -158, "Common", "Atlas/Icons/star", kStarTab));

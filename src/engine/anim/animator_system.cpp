@@ -60,13 +60,23 @@ void AnimatorSystem::Step() {
   animators_.resize(kept);
 }
 
-void AnimatorSystem::Track(const Transform& node, Animator& animator) { nodes_.emplace(&node, &animator); }
+void AnimatorSystem::Track(const Transform& node, Animator& animator) {
+  if (spare_.empty()) {
+    nodes_.emplace(&node, &animator);
+    return;
+  }
+  NodeMap::node_type entry = std::move(spare_.back());
+  spare_.pop_back();
+  entry.key() = &node;
+  entry.mapped() = &animator;
+  nodes_.insert(std::move(entry));
+}
 
 void AnimatorSystem::Untrack(const Transform& node, Animator& animator) {
   auto [first, last] = nodes_.equal_range(&node);
   for (auto it = first; it != last; ++it)
     if (it->second == &animator) {
-      nodes_.erase(it);
+      spare_.push_back(nodes_.extract(it));
       return;
     }
 }

@@ -47,7 +47,10 @@ class AnimatorSystem final : public FrameSystem {
   std::size_t count_ = 0;
   bool stepping_ = false;
   Delivery* delivering_ = nullptr;  // innermost delivery under way
-  std::unordered_multimap<const Transform*, Animator*> nodes_;
+  using NodeMap = std::unordered_multimap<const Transform*, Animator*>;
+  NodeMap nodes_;
+  // Entries untracked, kept for the next Track: pooled animators rebind on every reuse.
+  std::vector<NodeMap::node_type> spare_;
 };
 
 }  // namespace bw::engine

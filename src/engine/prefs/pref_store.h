@@ -26,6 +26,9 @@ class PrefStore {
   virtual void DeleteAll() = 0;
   // Makes every change so far durable; false when storage refused it (logged).
   virtual bool Flush() = 0;
+  // At a clean quit: commits what is left and closes the storage, so its file
+  // alone holds the save. Later changes stay in memory.
+  virtual void Close() {}
   virtual std::vector<std::string> Keys() const = 0;
   // Writes the owner's last in-memory values into the store, just before it
   // commits on its own, so every commit is one consistent moment.
@@ -33,9 +36,15 @@ class PrefStore {
   // Called once per frame of play with the unscaled frame time; a durable
   // store commits on its own from here, calling writeBack first.
   virtual void Tick(double /*unscaledSeconds*/, WriteBack /*writeBack*/ = nullptr) {}
-  // True once after start-up when the saved store could not be used and this
-  // run started from a fresh one, so the player can be told.
-  virtual bool TakeResetNotice() { return false; }
+  // What start-up must tell the player about the save, once; None after that.
+  enum class Notice {
+    None,
+    Restored,    // the save was damaged; its last sound copy, minutes older, was restored
+    Fresh,       // the save was damaged and no sound copy was left: a new game started
+    ReadOnly,    // the save can be read but not written: progress is not saved
+    MemoryOnly,  // no save can be written at all: progress is not saved
+  };
+  virtual Notice TakeNotice() { return Notice::None; }
 
   bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
   // A key holding another kind reads as the default.

@@ -4,70 +4,22 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
+#include <utility>
 
 #include "engine/log/debug.h"
-#include "engine/time/date_time.h"
+#include "engine/prefs/pref_checksum.h"
+#include "engine/prefs/store_files.h"
 
 namespace bw::engine {
 
 namespace fs = std::filesystem;
+using namespace store_files;
 
 namespace {
 
 // Stored beside each value, so its kind never depends on SQLite's type rules.
 enum class Kind : int { Int = 0, Float = 1, Text = 2 };
-
-// Journals that SQLite would pair with a database file of the same name.
-constexpr const char* Companions[] = {"-wal", "-shm", "-journal"};
-
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(path, ec));
-}
-
-// Renames path and its journals to one free "<path>.damaged-<stamp>" name
-// set. Returns the new name of the database file, or "" when any existing
-// file could not be moved (then nothing may reuse the old name).
-std::string MoveAside(const std::string& path) {
-  std::string base = path + ".damaged-" + DateTime::LocalNow().ToStampText();
-  std::string target = base;
-  for (int n = 2;; ++n) {
-    bool taken = Exists(target);
-    for (const char* suffix : Companions) taken = taken || Exists(target + suffix);
-    if (!taken) break;
-    target = base + "-" + std::to_string(n);
-  }
-  for (const char* suffix : Companions) {
-    std::error_code ec;
-    if (Exists(path + suffix)) fs::rename(path + suffix, target + suffix, ec);
-    if (ec) {
-      Debug::LogError("prefs: cannot move " + path + suffix + " aside: " + ec.message());
-      return {};
-    }
-  }
-  std::error_code ec;
-  if (Exists(path)) fs::rename(path, target, ec);
-  if (ec) {
-    Debug::LogError("prefs: cannot move " + path + " aside: " + ec.message());
-    return {};
-  }
-  return target;
-}
-
-// SQLite would try to read anything else as a database and may touch its journals.
-bool LooksLikeDatabase(const std::string& path) {
-  std::error_code ec;
-  fs::file_status status = fs::status(path, ec);
-  if (status.type() == fs::file_type::not_found) return true;
-  if (status.type() != fs::file_type::regular) return false;
-  if (fs::file_size(path, ec) == 0 && !ec) return true;
-  std::ifstream in(path, std::ios::binary);
-  char header[16] = {};
-  in.read(header, sizeof header);
-  return in && std::string_view(header, sizeof header) == std::string_view("SQLite format 3\0", 16);
-}
 
 bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
@@ -76,10 +28,7 @@ bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == S
 
 SqlitePrefStore::SqlitePrefStore(std::string path) : path_(std::move(path)) {}
 
-SqlitePrefStore::~SqlitePrefStore() {
-  if (db_ && HasUncommittedChanges()) Flush();
-  CloseFile();
-}
+SqlitePrefStore::~SqlitePrefStore() { Close(); }
 
 std::string SqlitePrefStore::DefaultDataDir() {
   std::string root;
@@ -102,23 +51,24 @@ std::string SqlitePrefStore::DefaultDataDir() {
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& dataDir) {
   std::string path = dataDir.empty() ? std::string(FileName) : (fs::path(dataDir) / FileName).string();
   std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(path));
+  const char* notSaved = "; progress of this run will not be saved";
 
   std::error_code ec;
   if (!dataDir.empty()) fs::create_directories(dataDir, ec);
   if (ec) {
-    Debug::LogError("prefs: cannot create the data directory " + dataDir + ": " + ec.message() +
-                    "; progress of this run will not be saved");
-    store->resetNotice_ = true;
+    Debug::LogError("prefs: cannot create the data directory " + dataDir + ": " + ec.message() + notSaved);
+    store->notice_ = Notice::MemoryOnly;
     return store;
   }
 
-  if (!Exists(path)) {
+  bool existed = Exists(path);
+  if (!existed) {
     bool orphans = false;
     for (const char* suffix : Companions) orphans = orphans || Exists(path + suffix);
     // A journal left without its database must not be replayed into the new file.
     if (orphans && MoveAside(path).empty()) {
       Debug::LogError("prefs: progress of this run will not be saved");
-      store->resetNotice_ = true;
+      store->notice_ = Notice::MemoryOnly;
       return store;
     }
     if (orphans) Debug::LogWarning("prefs: moved journals without a database aside from " + path);
@@ -126,14 +76,26 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& dataDi
 
   std::string error;
   OpenResult result = store->OpenFile(error);
-  if (result == OpenResult::Ok) return store;
+  if (result == OpenResult::Ok) {
+    store->KeepACopy();
+    return store;
+  }
   store->CloseFile();
+  if (result == OpenResult::ReadOnly) {
+    Debug::LogWarning("prefs: " + path + " is read-only" + notSaved);
+    store->notice_ = Notice::ReadOnly;
+    return store;
+  }
   store->entries_.clear();
-  store->resetNotice_ = true;
+  store->notice_ = Notice::MemoryOnly;
 
   if (result == OpenResult::Busy) {
-    Debug::LogError("prefs: " + path + " is in use by another process (" + error +
-                    "); progress of this run will not be saved");
+    Debug::LogError("prefs: " + path + " is in use by another process (" + error + ")" + notSaved);
+    return store;
+  }
+  if (!existed) {
+    // Nothing was there to keep aside: the folder refuses a new file.
+    Debug::LogError("prefs: cannot create the store " + path + ": " + error + notSaved);
     return store;
   }
 
@@ -143,27 +105,36 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& dataDi
     Debug::LogError("prefs: progress of this run will not be saved");
     return store;
   }
+  if (store->RestoreBackup()) {
+    Debug::LogError("prefs: kept the unreadable store as " + store->movedAsidePath_ +
+                    " and restored its last sound copy");
+    store->notice_ = Notice::Restored;
+    return store;
+  }
   Debug::LogError("prefs: kept the unreadable store as " + store->movedAsidePath_ +
                   " and started a fresh one");
-  if (store->OpenFile(error) != OpenResult::Ok) {
-    store->CloseFile();
-    Debug::LogError("prefs: cannot create a fresh store " + path + ": " + error +
-                    "; progress of this run will not be saved");
+  store->notice_ = Notice::Fresh;
+  if (store->OpenFile(error) == OpenResult::Ok) {
+    store->KeepACopy();
+    return store;
   }
+  store->CloseFile();
+  store->notice_ = Notice::MemoryOnly;
+  Debug::LogError("prefs: cannot create a fresh store " + path + ": " + error + notSaved);
   return store;
 }
 
 // Checks and loads the file at path_. Until the checks pass, closing must not
 // checkpoint: that would merge a journal into a file that may be damaged and
 // delete the journal.
-SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& error) {
+SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& error, Mode mode) {
   error.clear();
   if (!LooksLikeDatabase(path_)) {
     error = "not an SQLite database";
     return OpenResult::Failed;
   }
-  int rc = sqlite3_open_v2(path_.c_str(), &db_,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Write ? SQLITE_OPEN_CREATE : 0);
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     return IsBusy(rc) ? OpenResult::Busy : OpenResult::Failed;
@@ -171,29 +142,143 @@ SqlitePrefStore::OpenResult SqlitePrefStore::OpenFile(std::string& error) {
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   // Commits in the frame loop must not stall for long behind another process.
   sqlite3_busy_timeout(db_, 250);
-  if (sqlite3_db_readonly(db_, "main") == 1) {
-    error = "the file is read-only";
-    return OpenResult::Failed;
-  }
+  // SQLite falls back to reading a file it may not write.
+  bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
+  bool writes = mode == Mode::Write && !readOnly;
 
+  // A copy is one file, with no journal beside it to lose.
   bool ok =
-      Exec("PRAGMA journal_mode=WAL", error) && Exec("PRAGMA synchronous=NORMAL", error) && QuickCheck(error);
+      readOnly || Exec(mode == Mode::Copy ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL", error);
+  ok = ok && (!writes || Exec("PRAGMA synchronous=NORMAL", error));
+  ok = ok && QuickCheck(error);
   ok = ok &&
-       Exec(
-           "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
-           "WITHOUT ROWID",
-           error);
+       (!writes ||
+        Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+             "value) WITHOUT ROWID;"
+             "CREATE TABLE IF NOT EXISTS prefs_meta(name TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+             error));
   ok = ok && KeyIsTheOnlyPrimaryKey(error);
-  ok = ok && sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1,
-                                &upsert_, nullptr) == SQLITE_OK;
-  ok = ok && sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr) == SQLITE_OK;
-  ok = ok && Load(error);
+  ok = ok &&
+       (!writes ||
+        (Prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", upsert_) &&
+         Prepare("DELETE FROM prefs WHERE key = ?1", remove_) &&
+         Prepare("INSERT OR REPLACE INTO prefs_meta(name, value) VALUES('checksum', ?1)", setChecksum_)));
+  ok = ok && Load(error) && MatchesChecksum(mode == Mode::Copy, error);
+  if (ok && readOnly) return OpenResult::ReadOnly;
   if (ok) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenResult::Ok;
   }
   if (error.empty()) error = sqlite3_errmsg(db_);
   return IsBusy(sqlite3_errcode(db_)) ? OpenResult::Busy : OpenResult::Failed;
+}
+
+// A save from before checksums has none and is taken as it is; one that has a
+// checksum must match it, or something other than the game changed it.
+bool SqlitePrefStore::MatchesChecksum(bool required, std::string& error) {
+  sqlite3_stmt* select = nullptr;
+  hadChecksum_ = false;
+  // Without the table (an older save, read-only) there is no checksum.
+  if (sqlite3_prepare_v2(db_, "SELECT value FROM prefs_meta WHERE name = 'checksum'", -1, &select, nullptr) ==
+          SQLITE_OK &&
+      sqlite3_step(select) == SQLITE_ROW) {
+    hadChecksum_ = true;
+    if (sqlite3_column_type(select, 0) != SQLITE_INTEGER || sqlite3_column_int64(select, 0) != Checksum())
+      error = "the values do not match their checksum";
+  } else if (required) {
+    error = "no checksum";
+  }
+  sqlite3_finalize(select);
+  return error.empty();
+}
+
+int64_t SqlitePrefStore::Checksum() const {
+  PrefChecksum sum;
+  for (const auto& [key, entry] : entries_)
+    if (entry.present) sum.Add(key, entry.value);
+  return sum.value();
+}
+
+std::string SqlitePrefStore::BackupPath() const {
+  return (fs::path(path_).parent_path() / BackupFileName).string();
+}
+
+// Whether file is a whole, checked copy of a store, holding the values its
+// checksum names (given back in checksum).
+bool SqlitePrefStore::IsSoundCopy(const std::string& file, std::string& error, int64_t* checksum) {
+  SqlitePrefStore copy(file);
+  OpenResult result = copy.OpenFile(error, Mode::Copy);
+  bool sound = result == OpenResult::Ok || result == OpenResult::ReadOnly;
+  if (sound && checksum) *checksum = copy.Checksum();
+  copy.CloseFile();
+  return sound;
+}
+
+// A save opened to play on has its checksum (one from before checksums gets
+// it now) and a sound copy from the start; an empty one has nothing to keep yet.
+void SqlitePrefStore::KeepACopy() {
+  if (entries_.empty()) return;
+  if (!hadChecksum_) WriteDirty();
+  std::string error;
+  int64_t copied = 0;
+  backupCurrent_ = Exists(BackupPath()) && IsSoundCopy(BackupPath(), error, &copied) && copied == Checksum();
+  if (!Exists(BackupPath())) RefreshBackup();
+}
+
+// Replaces the copy with the last commit, once that has passed every check
+// as a file of its own. A failure keeps the older copy.
+void SqlitePrefStore::RefreshBackup() {
+  sinceBackup_ = 0.0;
+  // Restoring an empty store would be no better than starting afresh.
+  if (backupCurrent_ || entries_.empty()) return;
+  const std::string backup = BackupPath();
+  const std::string next = backup + ".new";
+  // What a killed refresh left, its journal included, which SQLite would replay into the new copy.
+  std::error_code ignored;
+  fs::remove(next, ignored);
+  for (const char* suffix : Companions) fs::remove(next + suffix, ignored);
+  sqlite3_stmt* into = nullptr;
+  std::string error;
+  bool ok = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &into, nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(into, 1, next.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+            sqlite3_step(into) == SQLITE_DONE;
+  if (!ok) error = sqlite3_errmsg(db_);
+  sqlite3_finalize(into);
+  ok = ok && IsSoundCopy(next, error) && SyncFile(next, error);
+  std::error_code ec;
+  if (ok) fs::rename(next, backup, ec);
+  backupCurrent_ = ok && !ec;
+  if (backupCurrent_) return;
+  Debug::LogWarning("prefs: cannot refresh the copy " + backup + ": " + (ec ? ec.message() : error));
+  fs::remove(next, ignored);
+}
+
+// Puts the last sound copy in place of the file moved aside and opens it.
+bool SqlitePrefStore::RestoreBackup() {
+  const std::string backup = BackupPath();
+  if (!Exists(backup)) return false;
+  std::string error;
+  if (!IsSoundCopy(backup, error)) {
+    Debug::LogError("prefs: the copy " + backup + " cannot be used either: " + error);
+    return false;
+  }
+  // Through a new name, so a kill halfway leaves no half copy under the store's.
+  const std::string next = path_ + ".restoring";
+  std::error_code ec;
+  fs::copy_file(backup, next, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(next, path_, ec);
+  if (ec) {
+    Debug::LogError("prefs: cannot restore the copy " + backup + ": " + ec.message());
+    fs::remove(next, ec);
+    return false;
+  }
+  entries_.clear();
+  backupCurrent_ = true;
+  if (OpenFile(error) == OpenResult::Ok) return true;
+  CloseFile();
+  entries_.clear();
+  Debug::LogError("prefs: cannot open the restored copy " + path_ + ": " + error);
+  return false;
 }
 
 bool SqlitePrefStore::QuickCheck(std::string& error) {
@@ -281,9 +366,14 @@ bool SqlitePrefStore::Load(std::string& error) {
 void SqlitePrefStore::CloseFile() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
-  upsert_ = remove_ = nullptr;
+  sqlite3_finalize(setChecksum_);
+  upsert_ = remove_ = setChecksum_ = nullptr;
   sqlite3_close(db_);
   db_ = nullptr;
+}
+
+bool SqlitePrefStore::Prepare(const char* sql, sqlite3_stmt*& stmt) {
+  return sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK;
 }
 
 bool SqlitePrefStore::Exec(const char* sql, std::string& error) {
@@ -365,8 +455,17 @@ bool SqlitePrefStore::WriteDirty() {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
   }
+  if (ok) {
+    sqlite3_bind_int64(setChecksum_, 1, Checksum());
+    ok = sqlite3_step(setChecksum_) == SQLITE_DONE;
+    if (!ok) error = sqlite3_errmsg(db_);
+    sqlite3_reset(setChecksum_);
+  }
   ok = ok && Exec("COMMIT", error);
-  if (ok) return true;
+  if (ok) {
+    backupCurrent_ = false;
+    return true;
+  }
   int rc = sqlite3_errcode(db_);
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   Debug::LogError("prefs: cannot commit " + std::to_string(dirty_.size()) + " changes to " + path_ + ": " +
@@ -381,6 +480,14 @@ bool SqlitePrefStore::Flush() {
   if (!WriteDirty() && !(lastFailureWasDamage_ && Rebuild())) return false;
   ClearPending();
   return true;
+}
+
+// The last connection's close folds the journal into the file and removes it.
+void SqlitePrefStore::Close() {
+  if (!db_) return;
+  // A player who quits cleanly would lose nothing to a restore.
+  if (Flush()) RefreshBackup();
+  CloseFile();
 }
 
 // The file went bad under a running game: memory still holds every value, so
@@ -419,16 +526,14 @@ void SqlitePrefStore::Tick(double unscaledSeconds, WriteBack writeBack) {
   // A NaN frame time would stop the clock for good.
   if (!db_ || !(unscaledSeconds > 0.0)) return;
   sinceCommit_ += unscaledSeconds;
+  sinceBackup_ += unscaledSeconds;
   if (sinceCommit_ < AutoCommitSeconds) return;
   sinceCommit_ = 0.0;
   if (writeBack) writeBack();
-  if (HasUncommittedChanges()) Flush();
+  bool committed = !HasUncommittedChanges() || Flush();
+  if (committed && sinceBackup_ >= BackupSeconds) RefreshBackup();
 }
 
-bool SqlitePrefStore::TakeResetNotice() {
-  bool notice = resetNotice_;
-  resetNotice_ = false;
-  return notice;
-}
+SqlitePrefStore::Notice SqlitePrefStore::TakeNotice() { return std::exchange(notice_, Notice::None); }
 
 }  // namespace bw::engine

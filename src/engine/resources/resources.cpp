@@ -38,9 +38,15 @@ fs::path DefaultRoot() {
   return fs::current_path(ec) / "assets";
 }
 
+// Looked up by view, so finding a cached resource copies no path.
+struct PathHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+
 struct TypeEntry {
   Resources::AnyLoader loader;
-  std::unordered_map<std::string, std::shared_ptr<const void>> cache;
+  std::unordered_map<std::string, std::shared_ptr<const void>, PathHash, std::equal_to<>> cache;
 };
 
 struct State {
@@ -123,8 +129,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 std::shared_ptr<const void> Resources::LoadAny(std::type_index type, std::string_view path,
                                                RawLoader fallback) {
   TypeEntry& entry = GetState().types[type];
-  std::string key(path);
-  if (auto it = entry.cache.find(key); it != entry.cache.end()) return it->second;
+  if (auto it = entry.cache.find(path); it != entry.cache.end()) return it->second;
   std::shared_ptr<const void> loaded;
   if (entry.loader) {
     loaded = entry.loader(path);
@@ -135,7 +140,7 @@ std::shared_ptr<const void> Resources::LoadAny(std::type_index type, std::string
     return nullptr;
   }
   // Misses are not cached: content written later (tools, tests) must be found.
-  if (loaded) GetState().types[type].cache.emplace(std::move(key), loaded);
+  if (loaded) GetState().types[type].cache.emplace(std::string(path), loaded);
   return loaded;
 }
 

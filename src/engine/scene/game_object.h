@@ -30,7 +30,8 @@ class GameObject {
   static void DestroyImmediate(GameObject* object);
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  // Into the kept buffer: pooled objects get their name again on every reuse.
+  void SetName(std::string_view name) { name_.assign(name); }
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }

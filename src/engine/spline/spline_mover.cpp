@@ -37,6 +37,7 @@ void SplineMover::SetPercent(double percent) {
 
 void SplineMover::Restart(double percent) {
   endArmed_ = true;
+  blendLeft_ = 0.0f;
   SetPercent(percent);
 }
 
@@ -46,9 +47,18 @@ void SplineMover::Rebuild() {
   Place();
 }
 
+void SplineMover::BlendFrom(Vector3 shown, float seconds) {
+  if (!spline_ || spline_->spline().empty() || seconds <= 0.0f) return;
+  blendOffset_ = shown - spline_->EvaluatePosition(percent_);
+  blendTime_ = blendLeft_ = seconds;
+  Place();
+}
+
 void SplineMover::Place() {
   if (!spline_ || spline_->spline().empty()) return;
-  transform().SetPosition(spline_->EvaluatePosition(percent_));
+  Vector3 position = spline_->EvaluatePosition(percent_);
+  if (blendLeft_ > 0.0f) position += blendOffset_ * (blendLeft_ / blendTime_);
+  transform().SetPosition(position);
   if (faceDirection_) transform().SetRotation(Quaternion::LookRotation(spline_->EvaluateDirection(percent_)));
 }
 
@@ -57,6 +67,7 @@ void SplineMover::Advance(float deltaTime) {
   float length = spline_->length();
   double step = length > 0.0f ? static_cast<double>(speed_) * deltaTime / length : 1.0;
   percent_ = std::clamp(percent_ + step, 0.0, 1.0);
+  blendLeft_ = std::max(0.0f, blendLeft_ - deltaTime);
   Place();
   if (percent_ >= 1.0 && endArmed_) {
     endArmed_ = false;

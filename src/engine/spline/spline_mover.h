@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "engine/math/vector3.h"
 #include "engine/scene/component.h"
 
 namespace bw::engine {
@@ -37,6 +38,9 @@ class SplineMover : public Component {
   void Restart(double percent = 0.0);
   // Re-reads the path's control points and places the object on the new curve.
   void Rebuild();
+  // The object shows at `shown` now and glides onto its place on the path over
+  // `seconds` while it moves on, so a switch to another path does not pop.
+  void BlendFrom(Vector3 shown, float seconds);
 
   std::function<void()> onEndReached;
 
@@ -59,6 +63,8 @@ class SplineMover : public Component {
   bool faceDirection_ = false;
   double percent_ = 0.0;
   bool endArmed_ = true;
+  Vector3 blendOffset_;  // from the place on the path to where the object showed
+  float blendTime_ = 0.0f, blendLeft_ = 0.0f;
 };
 
 }  // namespace bw::engine

@@ -8,9 +8,9 @@
 namespace bw::engine {
 
 void SplinePath::Rebuild() {
-  std::vector<Vector3> points;
-  for (const Transform* child : transform().children()) points.push_back(child->position());
-  spline_.Build(points);
+  points_.clear();
+  for (const Transform* child : transform().children()) points_.push_back(child->position());
+  spline_.Build(points_);
   built_ = true;
 }
 

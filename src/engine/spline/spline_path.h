@@ -4,6 +4,8 @@
 // on a path that is destroyed lose it and stand still.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/spline/catmull_rom_spline.h"
 
@@ -23,6 +25,7 @@ class SplinePath : public Component {
 
  private:
   mutable CatmullRomSpline spline_;
+  std::vector<Vector3> points_;  // kept: movers rebuild the path for every product
   mutable bool built_ = false;
 };
 

@@ -28,6 +28,11 @@ int64_t PlaceholderIndex(std::string_view pattern, std::size_t open, std::size_t
 std::string FormatTexts(std::string_view pattern, std::span<const std::string> args) {
   std::string out;
   out.reserve(pattern.size());
+  AppendFormatTexts(out, pattern, args);
+  return out;
+}
+
+void AppendFormatTexts(std::string& out, std::string_view pattern, std::span<const std::string> args) {
   std::size_t i = 0;
   while (i < pattern.size()) {
     char c = pattern[i];
@@ -68,7 +73,6 @@ std::string FormatTexts(std::string_view pattern, std::span<const std::string> a
     }
     i = close + 1;
   }
-  return out;
 }
 
 }  // namespace bw::engine

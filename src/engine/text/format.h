@@ -15,6 +15,8 @@ namespace bw::engine {
 
 // Fills the placeholders of `pattern` with already written argument texts.
 std::string FormatTexts(std::string_view pattern, std::span<const std::string> args);
+// The same, appended to `out` (a buffer kept for reuse).
+void AppendFormatTexts(std::string& out, std::string_view pattern, std::span<const std::string> args);
 
 namespace format_detail {
 

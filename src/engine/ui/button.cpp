@@ -30,6 +30,7 @@ bool Button::IsInteractable() const { return interactable_ && CanvasGroup::Inter
 
 void Button::Press() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
+  onAnyPress.Invoke();
   onClick.Invoke();
 }
 

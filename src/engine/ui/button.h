@@ -32,6 +32,8 @@ class Button : public Component,
                public IPointerExitHandler {
  public:
   UiEvent<> onClick;
+  // Every press of any button, just before its own onClick: the game's click sound.
+  static inline UiEvent<> onAnyPress;
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool v);

@@ -54,7 +54,19 @@ void RecyclingList::ShowList(int count) {
   count_ = std::max(0, count);
   if (cellSize_.x < 0.0f && template_) cellSize_ = TemplateSize(*template_);
   ResizeContent();
+  const std::size_t cells = CellsPerScreen();
+  shown_.reserve(cells);
+  parked_.reserve(cells);
   Refresh(true);
+}
+
+std::size_t RecyclingList::CellsPerScreen() const {
+  ScrollRect* s = scroll();
+  const bool vertical = direction_ == Direction::Vertical;
+  const float step = (vertical ? cellSize_.y : cellSize_.x) + spacing_;
+  if (!s || !s->viewport() || step <= 0.0f) return 0;
+  const Rect view = s->ViewBounds();
+  return static_cast<std::size_t>(std::ceil((vertical ? view.height : view.width) / step)) + 2;
 }
 
 void RecyclingList::UpdateList() { Refresh(true); }
@@ -71,13 +83,14 @@ void RecyclingList::ScrollToTop() {
 
 std::vector<int> RecyclingList::VisibleIds() const {
   std::vector<int> ids;
-  for (const auto& [id, cell] : shown_) ids.push_back(id);
+  for (const Shown& shown : shown_) ids.push_back(shown.id);
   return ids;
 }
 
 GameObject* RecyclingList::GetCell(int id) const {
-  auto it = shown_.find(id);
-  return it == shown_.end() ? nullptr : it->second;
+  for (const Shown& shown : shown_)
+    if (shown.id == id) return shown.cell;
+  return nullptr;
 }
 
 void RecyclingList::ResizeContent() {
@@ -138,26 +151,35 @@ void RecyclingList::PlaceCell(GameObject& cell, int index) {
 void RecyclingList::Refresh(bool all) {
   int first = 0, last = -1;
   VisibleRange(first, last);
-  for (auto it = shown_.begin(); it != shown_.end();) {
-    if (it->first - 1 >= first && it->first - 1 <= last) {
-      ++it;
+  // Cells that left the range are parked; those kept stay in id order.
+  std::size_t kept = 0;
+  for (const Shown& shown : shown_) {
+    if (shown.id - 1 >= first && shown.id - 1 <= last) {
+      shown_[kept++] = shown;
       continue;
     }
-    it->second->SetActive(false);
-    parked_.push_back(it->second);
-    it = shown_.erase(it);
+    shown.cell->SetActive(false);
+    parked_.push_back(shown.cell);
   }
+  shown_.resize(kept);
+  // The kept cells are one run of ids: new ones come before it or after it.
+  const int keptFirst = kept ? shown_.front().id : 0, keptLast = kept ? shown_.back().id : -1;
   for (int index = first; index <= last; ++index) {
     const int id = index + 1;
-    const bool fresh = !shown_.contains(id);
+    const bool fresh = id < keptFirst || id > keptLast;
     if (fresh) {
       GameObject* cell = TakeCell();
-      if (!cell) return;
-      shown_[id] = cell;
+      if (!cell) break;
+      shown_.push_back({id, cell});
       PlaceCell(*cell, index);
       cell->SetActive(true);
     }
-    if ((fresh || all) && callback_) callback_(shown_[id], id);
+  }
+  std::sort(shown_.begin(), shown_.end(), [](const Shown& a, const Shown& b) { return a.id < b.id; });
+  if (!callback_) return;
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    const Shown shown = shown_[i];
+    if (all || shown.id < keptFirst || shown.id > keptLast) callback_(shown.cell, shown.id);
   }
 }
 

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -67,6 +66,8 @@ class RecyclingList : public Component {
   void ResizeContent();
   // Brings cells in line with the visible range; all: refill every cell.
   void Refresh(bool all);
+  // The cells a screenful can show at once, with one cut at each edge.
+  std::size_t CellsPerScreen() const;
   GameObject* TakeCell();
   void PlaceCell(GameObject& cell, int index);
 
@@ -76,7 +77,13 @@ class RecyclingList : public Component {
   float spacing_ = 0.0f;
   Direction direction_ = Direction::Vertical;
   int count_ = 0;
-  std::map<int, GameObject*> shown_;  // entry id -> cell
+  struct Shown {
+    int id;
+    GameObject* cell;
+  };
+  // Cells on screen by entry id, ascending. Both tables are sized for a
+  // screenful when the list is shown, so scrolling allocates nothing.
+  std::vector<Shown> shown_;
   std::vector<GameObject*> parked_;
   uint32_t scrollListener_ = 0;
 };

@@ -34,9 +34,11 @@ std::shared_ptr<const Font> DefaultFont() {
 Text::Text() : font_(DefaultFont()) {}
 Text::~Text() = default;
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
   if (text == text_) return;
-  text_ = std::move(text);
+  // Copied into the buffer the text already holds: a text that keeps changing
+  // (a counter, a recycled list cell) stops allocating once it is long enough.
+  text_.assign(text);
   Invalidate();
 }
 

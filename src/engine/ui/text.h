@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/font/text_layout.h"
 #include "engine/ui/graphic.h"
@@ -22,7 +23,7 @@ class Text : public Graphic {
   ~Text() override;
 
   const std::string& text() const { return text_; }
-  void SetText(std::string text);
+  void SetText(std::string_view text);
   // The font in use (the default font unless set); null only when no font
   // file can be read at all.
   const Font* font() const;

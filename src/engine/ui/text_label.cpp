@@ -59,6 +59,11 @@ void TextLabel::SetSprites(std::vector<std::shared_ptr<const Sprite>> sprites) {
   dirty_ = true;
 }
 
+void TextLabel::SetOutline(Color color, float width) {
+  outline_ = color;
+  outlineWidth_ = std::clamp(width, 0.0f, 0.5f);
+}
+
 const TextLayout& TextLabel::layout() const {
   if (!dirty_) return layout_;
   dirty_ = false;
@@ -94,6 +99,8 @@ void TextLabel::Load(const TemplateFields& fields) {
     sprites_.push_back(std::move(sprite));
   }
   rasterSize_ = std::clamp(fields.GetInt("rasterSize", rasterSize_), 4, 256);
+  outline_ = fields.GetColor("outline", outline_);
+  outlineWidth_ = std::clamp(fields.GetFloat("outlineWidth", outlineWidth_), 0.0f, 0.5f);
   dirty_ = true;
 }
 

@@ -39,6 +39,11 @@ class TextLabel : public Component, public IColorTarget {
   void SetAlignment(TextAnchor a);
   const std::vector<std::shared_ptr<const Sprite>>& sprites() const { return sprites_; }
   void SetSprites(std::vector<std::shared_ptr<const Sprite>> sprites);
+  // A rim around every glyph, so the text reads on any floor; alpha 0 draws
+  // none. Its width is in ems; it fades with the text.
+  Color outline() const { return outline_; }
+  float outlineWidth() const { return outlineWidth_; }
+  void SetOutline(Color color, float width);
   // Pixels per em the glyphs are drawn at.
   int rasterSize() const { return rasterSize_; }
 
@@ -54,7 +59,8 @@ class TextLabel : public Component, public IColorTarget {
   void OnDisable() override;
 
   // Template fields: "text", "font", "fontSize", "color", "size" ([w, h]),
-  // "alignment" (TextAnchor name), "sprites" (list of sprite paths), "rasterSize".
+  // "alignment" (TextAnchor name), "sprites" (list of sprite paths), "rasterSize",
+  // "outline" (colour), "outlineWidth".
   void Load(const TemplateFields& fields);
 
  private:
@@ -66,6 +72,8 @@ class TextLabel : public Component, public IColorTarget {
   Color color_ = Color::white();
   std::vector<std::shared_ptr<const Sprite>> sprites_;
   int rasterSize_ = 64;
+  Color outline_ = Color::clear();
+  float outlineWidth_ = 0.07f;
 
   mutable TextLayout layout_;
   mutable bool dirty_ = true;

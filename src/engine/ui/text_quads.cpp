@@ -8,17 +8,19 @@
 namespace bw::engine {
 
 void AddTextQuads(UiQuadSink& sink, const TextLayout& layout, const Font& font, int pixelSize, Color color,
-                  std::span<const std::shared_ptr<const Sprite>> sprites) {
+                  std::span<const std::shared_ptr<const Sprite>> sprites, TextParts parts) {
   const float scale = layout.fontSize() / static_cast<float>(pixelSize);  // units per atlas pixel
   GlyphAtlas& atlas = font.atlas();
   for (const LaidGlyph& g : layout.glyphs()) {
     if (g.sprite >= 0) {
-      if (static_cast<size_t>(g.sprite) >= sprites.size() || !sprites[static_cast<size_t>(g.sprite)])
+      if (parts == TextParts::Glyphs || static_cast<size_t>(g.sprite) >= sprites.size() ||
+          !sprites[static_cast<size_t>(g.sprite)])
         continue;
       sink.AddRect({g.pen.x, g.pen.y, g.size.x, g.size.y}, {0, 0}, {1, 1}, {1, 1, 1, color.a},
                    {sprites[static_cast<size_t>(g.sprite)].get(), nullptr});
       continue;
     }
+    if (parts == TextParts::Sprites) continue;
     const AtlasGlyph& a = atlas.Get(g.glyph, pixelSize);
     if (a.width == 0) continue;
     float x0 = g.pen.x + static_cast<float>(a.offsetX) * scale;

@@ -17,7 +17,12 @@ struct Sprite;
 
 // pixelSize: the em size glyphs are rasterised at; they are scaled to the
 // layout's font size. Sprites are drawn untinted with the colour's alpha.
+// Which of a text's quads to add: a rim drawn under the glyphs comes between
+// the sprites and the glyphs, so each part stays one run of one texture.
+enum class TextParts { All, Glyphs, Sprites };
+
 void AddTextQuads(UiQuadSink& sink, const TextLayout& layout, const Font& font, int pixelSize, Color color,
-                  std::span<const std::shared_ptr<const Sprite>> sprites = {});
+                  std::span<const std::shared_ptr<const Sprite>> sprites = {},
+                  TextParts parts = TextParts::All);
 
 }  // namespace bw::engine

@@ -138,9 +138,33 @@ bool UiDrawList::AddLabels() {
   for (TextLabel* label : TextLabel::Active()) {
     if (!label->font() || label->text().empty()) continue;
     BeginBatch(UiSpace::World, label->gameObject().layer(), 0);
-    UiQuadSink sink(*this, LocalToWorldMatrix(label->transform()), 1.0f, -1, 1.0f);
-    AddTextQuads(sink, label->layout(), *label->font(), label->rasterSize(), label->GetColor(),
-                 label->sprites());
+    const Matrix4x4 world = LocalToWorldMatrix(label->transform());
+    const Color color = label->GetColor();
+    // The sprites, then any rim: the glyphs in its colour shifted round the
+    // eight compass points and once more below for a drop shadow; the glyphs last.
+    UiQuadSink sink(*this, world, 1.0f, -1, 1.0f);
+    AddTextQuads(sink, label->layout(), *label->font(), label->rasterSize(), color, label->sprites(),
+                 TextParts::Sprites);
+    if (Color rim = label->outline(); rim.a > 0.0f && label->outlineWidth() > 0.0f) {
+      rim.a *= color.a;
+      const float d = label->outlineWidth() * label->fontSize();
+      constexpr float kDiagonal = 0.7071f;
+      const Vector2 offsets[] = {{1, 0},
+                                 {-1, 0},
+                                 {0, 1},
+                                 {0, -1},
+                                 {kDiagonal, kDiagonal},
+                                 {-kDiagonal, kDiagonal},
+                                 {kDiagonal, -kDiagonal},
+                                 {-kDiagonal, -kDiagonal},
+                                 {0.6f, -1.8f}};
+      for (Vector2 o : offsets) {
+        UiQuadSink rimSink(*this, world * Matrix4x4::Translate({o.x * d, o.y * d, 0}), 1.0f, -1, 1.0f);
+        AddTextQuads(rimSink, label->layout(), *label->font(), label->rasterSize(), rim, {},
+                     TextParts::Glyphs);
+      }
+    }
+    AddTextQuads(sink, label->layout(), *label->font(), label->rasterSize(), color, {}, TextParts::Glyphs);
   }
   return true;
 }

@@ -59,8 +59,8 @@ out vec4 fragColor;
 // not need is compiled out (TEXTURED, SHADOWS) rather than branched over.
 float Sunlight() {
 #ifdef SHADOWS
-  // One point tap: a filtered tap or several taps cost software GL more than
-  // all the rest of the pixel's light.
+  // One filtered tap (the map compares and blends its four nearest texels):
+  // soft edges at a fraction of what several taps would cost software GL.
   return mix(1.0, texture(uShadowMap, vShadow), uShadowStrength);
 #else
   return 1.0;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/log/debug.h"
@@ -79,11 +83,92 @@ TEST_F(SoundMgrTest, CooldownRunsInRealTimeWhileGameTimeStands) {
   EXPECT_EQ(OneShots("click"), 2);
 }
 
-TEST_F(SoundMgrTest, MissingSoundIsLoggedByTheLoaderAndNotPlayed) {
-  Debug::ClearEntries();
-  SoundMgr::Instance().PlaySound("nope");
-  test::ExpectError("Failed Load_Music from Sound/nope");
+TEST_F(SoundMgrTest, AMissingOrUnreadableSoundIsLoggedOnceAndStaysSilent) {
+  struct Case {
+    const char* name;
+    const char* file;  // null: no file
+    std::vector<const char*> errors;
+  };
+  const Case cases[] = {
+      {"nope", nullptr, {"Failed Load_Music from Sound/nope"}},
+      {"broken",
+       "RIFF....JUNK",
+       {"AudioClip broken: RIFF file is not a WAVE", "Failed Load_Music from Sound/broken"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.file) root.Write(std::string("Sound/") + c.name + ".wav", c.file);
+    Debug::ClearEntries();
+    for (int i = 0; i < 3; ++i) {
+      SoundMgr::Instance().PlaySound(c.name);
+      Advance(0.2f);
+    }
+    const auto entries = Debug::Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const engine::LogEntry& e) { return e.level == engine::LogLevel::Error; }),
+              static_cast<std::ptrdiff_t>(c.errors.size()))
+        << "logged at the first play only";
+    for (const char* error : c.errors) test::ExpectError(error);
+  }
   EXPECT_TRUE(audio->played().empty());
+  EXPECT_TRUE(SoundMgr::Instance().RecentSounds().empty());
+}
+
+TEST_F(SoundMgrTest, RecentSoundsKeepTheLatestPlayedWithTheirTimes) {
+  SoundMgr& mgr = SoundMgr::Instance();
+  const double start = engine::Time::unscaledTime();
+  mgr.PlaySound("click");
+  mgr.PlaySound("click");  // held back by the repeat guard: not played, not listed
+  Advance(0.5f);
+  mgr.PlaySound("coin");
+  ASSERT_EQ(mgr.RecentSounds().size(), 2u);
+  EXPECT_EQ(mgr.RecentSounds()[0].name, "click");
+  EXPECT_DOUBLE_EQ(mgr.RecentSounds()[0].time, start);
+  EXPECT_EQ(mgr.RecentSounds()[1].name, "coin");
+  EXPECT_NEAR(mgr.RecentSounds()[1].time - start, 0.5, 1e-6);
+  for (std::size_t i = 0; i < SoundMgr::kRecentSounds; ++i) {
+    Advance(0.2f);
+    mgr.PlaySound("coin");
+  }
+  ASSERT_EQ(mgr.RecentSounds().size(), SoundMgr::kRecentSounds);
+  EXPECT_EQ(mgr.RecentSounds().front().name, "coin") << "the oldest make way";
+}
+
+TEST_F(SoundMgrTest, SoundsSwitchedOffAreNotPlayedAtAll) {
+  SoundMgr& mgr = SoundMgr::Instance();
+  mgr.SetSoundVo(1.0f, true);
+  mgr.PlaySound("click");
+  EXPECT_EQ(OneShots("click"), 0);
+  EXPECT_TRUE(mgr.RecentSounds().empty());
+  mgr.SetSoundVo(1.0f, false);
+  mgr.PlaySound("click");
+  EXPECT_EQ(OneShots("click"), 1) << "switched off, a sound does not start its repeat guard";
+}
+
+TEST_F(SoundMgrTest, MusicStopsWithItsSwitchAndStartsAgain) {
+  struct Case {
+    const char* name;
+    bool offBeforeItStarts;
+  };
+  for (const Case c : {Case{"switched off while playing", false}, Case{"started while switched off", true}}) {
+    SCOPED_TRACE(c.name);
+    SoundMgr& mgr = SoundMgr::Instance();
+    mgr.SetMusicVol(1.0f, false);
+    mgr.bgSource->SetClip(nullptr);
+    if (c.offBeforeItStarts) mgr.SetMusicVol(1.0f, true);
+    mgr.PlayMusic("theme");
+    if (!c.offBeforeItStarts) {
+      EXPECT_TRUE(mgr.bgSource->isPlaying());
+      mgr.SetMusicVol(1.0f, true);
+    }
+    EXPECT_FALSE(mgr.bgSource->isPlaying());
+    EXPECT_FLOAT_EQ(mgr.bgSource->volume(), 0.0f);
+    mgr.SetMusicVol(0.8f, false);
+    EXPECT_TRUE(mgr.bgSource->isPlaying());
+    EXPECT_FLOAT_EQ(audio->Volume(mgr.bgSource->id()), 0.8f);
+    EXPECT_EQ(audio->played().back().clip, "theme");
+    EXPECT_TRUE(audio->played().back().loop);
+  }
 }
 
 TEST_F(SoundMgrTest, MusicLoopsOnTheMusicPlayer) {

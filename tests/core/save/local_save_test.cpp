@@ -27,11 +27,11 @@ class SpyStore : public engine::MemoryPrefStore {
     ticked += unscaledSeconds;
     if (writeBack) writeBack();
   }
-  bool TakeResetNotice() override { return std::exchange(notice, false); }
+  Notice TakeNotice() override { return std::exchange(notice, Notice::None); }
 
   int flushes = 0;
   double ticked = 0.0;
-  bool notice = true;
+  Notice notice = Notice::Restored;
 };
 
 class LocalSaveTest : public test::EngineTest {
@@ -188,8 +188,8 @@ TEST_F(LocalSaveTest, StoreOperationsPassThrough) {
   LocalSave::Tick(0.25, [] { ++writeBacks; });
   EXPECT_EQ(store->ticked, 0.25);
   EXPECT_EQ(writeBacks, 1);
-  EXPECT_TRUE(LocalSave::TakeResetNotice());
-  EXPECT_FALSE(LocalSave::TakeResetNotice());
+  EXPECT_EQ(LocalSave::TakeNotice(), PrefStore::Notice::Restored);
+  EXPECT_EQ(LocalSave::TakeNotice(), PrefStore::Notice::None);
   LocalSave::DeleteAll();
   EXPECT_FALSE(LocalSave::HasKey("a"));
   EXPECT_TRUE(store->Keys().empty());

@@ -16,10 +16,14 @@ namespace {
 
 const std::string DbName = SqlitePrefStore::FileName;
 
+// A store as an older game left it: no copy kept beside it.
 void WriteManyKeys(const TempDir& dir) {
-  auto store = SqlitePrefStore::Open(dir.Path());
-  for (int i = 0; i < 3000; ++i) store->SetString("Key_" + std::to_string(i), std::string(40, 'x'));
-  ASSERT_TRUE(store->Flush());
+  {
+    auto store = SqlitePrefStore::Open(dir.Path());
+    for (int i = 0; i < 3000; ++i) store->SetString("Key_" + std::to_string(i), std::string(40, 'x'));
+    ASSERT_TRUE(store->Flush());
+  }
+  fs::remove(dir.File(SqlitePrefStore::BackupFileName));
 }
 
 void Exec(const std::string& path, const char* sql) {
@@ -33,8 +37,8 @@ void Exec(const std::string& path, const char* sql) {
 void ExpectFreshStore(const TempDir& dir, SqlitePrefStore& store) {
   EXPECT_TRUE(store.IsDurable());
   EXPECT_TRUE(store.Keys().empty());
-  EXPECT_TRUE(store.TakeResetNotice());
-  EXPECT_FALSE(store.TakeResetNotice());
+  EXPECT_EQ(store.TakeNotice(), PrefStore::Notice::Fresh);
+  EXPECT_EQ(store.TakeNotice(), PrefStore::Notice::None);
   EXPECT_EQ(store.MovedAsidePath().rfind(dir.File(DbName + ".damaged-"), 0), 0u) << store.MovedAsidePath();
   EXPECT_TRUE(fs::exists(store.MovedAsidePath()));
   bw::test::ExpectError("prefs: cannot read the store " + dir.File(DbName));
@@ -45,7 +49,7 @@ void ExpectFreshStore(const TempDir& dir, SqlitePrefStore& store) {
   ASSERT_TRUE(store.Flush());
   auto reopened = SqlitePrefStore::Open(dir.Path());
   EXPECT_EQ(reopened->GetInt("Grade"), 4);
-  EXPECT_FALSE(reopened->TakeResetNotice());
+  EXPECT_EQ(reopened->TakeNotice(), PrefStore::Notice::None);
 }
 
 class DamagedStoreTest : public testing::Test {
@@ -175,7 +179,7 @@ TEST_F(DamagedStoreTest, UnreadableRowsAreSkippedAndTheRestKept) {
        "('FloatText', 1, 'x'), ('IntText', 0, '5'), ('Gold', 2, '100');");
   auto store = SqlitePrefStore::Open(dir.Path());
   EXPECT_TRUE(store->IsDurable());
-  EXPECT_FALSE(store->TakeResetNotice());
+  EXPECT_EQ(store->TakeNotice(), PrefStore::Notice::None);
   EXPECT_EQ(store->Keys(), (std::vector<std::string>{"Gold", "Grade"}));
   EXPECT_EQ(store->GetInt("Grade"), 3);
   EXPECT_EQ(store->GetString("Gold"), "100");
@@ -187,7 +191,7 @@ TEST_F(DamagedStoreTest, UnusableDataDirFallsBackToMemory) {
   dir.Write("file", "a file, not a directory");
   auto store = SqlitePrefStore::Open(dir.File("file") + "/data");
   EXPECT_FALSE(store->IsDurable());
-  EXPECT_TRUE(store->TakeResetNotice());
+  EXPECT_EQ(store->TakeNotice(), PrefStore::Notice::MemoryOnly);
   bw::test::ExpectError("cannot create the data directory");
   store->SetInt("Grade", 2);
   store->DeleteKey("Grade");
@@ -217,14 +221,14 @@ TEST_F(DamagedStoreTest, StoreDamagedDuringPlayIsRewrittenFromMemory) {
   bw::test::ExpectError("prefs: kept the damaged store as " + store->MovedAsidePath() +
                         " and rewrote it from memory");
   EXPECT_FALSE(store->MovedAsidePath().empty());
-  EXPECT_FALSE(store->TakeResetNotice());
+  EXPECT_EQ(store->TakeNotice(), PrefStore::Notice::None);
   store.reset();
 
   auto reopened = SqlitePrefStore::Open(dir.Path());
   EXPECT_EQ(reopened->GetInt("Grade"), 5);
   EXPECT_EQ(reopened->GetString("Gold"), "200");
   EXPECT_FALSE(reopened->HasKey("Gone"));
-  EXPECT_FALSE(reopened->TakeResetNotice());
+  EXPECT_EQ(reopened->TakeNotice(), PrefStore::Notice::None);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A process killed in the middle of writing must leave a store that opens
-// with exactly the state of its last finished commit.
+// with exactly the state of its last finished commit, and a copy that
+// restores one whole commit.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -8,6 +9,7 @@
 
 #include "engine/log/debug.h"
 #include "engine/prefs/sqlite_pref_store.h"
+#include "support/log_oracle.h"
 #include "temp_dir.h"
 
 using namespace bw::engine;
@@ -55,7 +57,7 @@ TEST(KillTest, KilledWriterLeavesItsLastCommit) {
 
   auto store = SqlitePrefStore::Open(dir.Path());
   ASSERT_TRUE(store->IsDurable());
-  EXPECT_FALSE(store->TakeResetNotice());
+  EXPECT_EQ(store->TakeNotice(), PrefStore::Notice::None);
   int32_t step = store->GetInt("Step", -1);
   EXPECT_GE(step, committed);
   // Commits happen every fourth step; a later step would mean a torn commit.
@@ -73,6 +75,53 @@ TEST(KillTest, KilledWriterLeavesItsLastCommit) {
   EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
   sqlite3_finalize(check);
   sqlite3_close(db);
+}
+
+// Each step commits and refreshes the copy, so kills land inside the copying too.
+[[noreturn]] void CopyForever(const std::string& dataDir, int reportFd) {
+  auto store = SqlitePrefStore::Open(dataDir);
+  for (int32_t step = 1;; ++step) {
+    store->SetInt("Step", step);
+    for (int slot = 0; slot < Slots; ++slot)
+      store->SetString(SlotKey(slot), std::to_string(step * 1000 + slot));
+    store->Tick(SqlitePrefStore::BackupSeconds);
+    if (write(reportFd, &step, sizeof step) != sizeof step) _exit(2);
+  }
+}
+
+TEST(KillTest, AWriterKilledWhileCopyingLeavesASoundCopy) {
+  Debug::SetEchoToStderr(false);
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    TempDir dir;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      CopyForever(dir.Path(), fds[1]);
+    }
+    close(fds[1]);
+    int32_t step = 0;
+    for (int reports = 0; reports < 5 + round; ++reports)
+      ASSERT_EQ(read(fds[0], &step, sizeof step), static_cast<ssize_t>(sizeof step));
+    usleep(static_cast<useconds_t>(round * 1500));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(fds[0]);
+
+    // The file lost: what comes back is one whole step from the copy.
+    dir.Write(SqlitePrefStore::FileName, "lost");
+    auto store = SqlitePrefStore::Open(dir.Path());
+    EXPECT_EQ(store->TakeNotice(), PrefStore::Notice::Restored);
+    int32_t copied = store->GetInt("Step", -1);
+    EXPECT_GE(copied, step);
+    for (int slot = 0; slot < Slots; ++slot)
+      EXPECT_EQ(store->GetString(SlotKey(slot)), std::to_string(copied * 1000 + slot)) << slot;
+    bw::test::ExpectError("and restored its last sound copy");
+    bw::test::ExpectError("not an SQLite database");
+  }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(SqlitePrefStoreTest, ValuesAndKindsSurviveARestart) {
     ASSERT_TRUE(store->Flush());
   }
   auto store = Open();
-  EXPECT_FALSE(store->TakeResetNotice());
+  EXPECT_EQ(store->TakeNotice(), PrefStore::Notice::None);
   EXPECT_EQ(store->Keys().size(), std::size(cases));
   for (const auto& [key, value] : cases) {
     const PrefValue* read = store->Find(key);
@@ -179,7 +179,7 @@ TEST_F(SqlitePrefStoreTest, StoreInUseByAnotherProcessIsLeftAlone) {
   auto store = Open();
   EXPECT_FALSE(store->IsDurable());
   EXPECT_TRUE(store->MovedAsidePath().empty());
-  EXPECT_TRUE(store->TakeResetNotice());
+  EXPECT_EQ(store->TakeNotice(), PrefStore::Notice::MemoryOnly);
   bw::test::ExpectError("is in use by another process");
   store->SetInt("Grade", 9);
   EXPECT_FALSE(store->Flush());

@@ -183,3 +183,21 @@ TEST_F(SplineMoverTest, MoversOfADestroyedPathStandStill) {
   ExpectNear(riding->transform().position(), at);
   EXPECT_EQ(reached, 0);
 }
+
+TEST_F(SplineMoverTest, AMoverBlendedFromAnotherPlaceGlidesOntoItsPathWhileItMoves) {
+  int reached = 0;
+  SplineMover* m = Mover(Path({{0, 0, 0}, {10, 0, 0}}), 1.0f, &reached);
+  m->SetPercent(0.5);
+  m->BlendFrom({5, 0, 2}, 0.5f);
+  ExpectNear(m->transform().position(), {5, 0, 2});
+  Run(0.25f);
+  ExpectNear(m->transform().position(), {5.25f, 0, 1}, 0.02f);
+  Run(0.25f);
+  ExpectNear(m->transform().position(), {5.5f, 0, 0}, 0.02f);
+  Run(0.5f);
+  ExpectNear(m->transform().position(), {6, 0, 0}, 0.02f);
+
+  m->BlendFrom({6, 0, 4}, 1.0f);
+  m->Restart(0);
+  ExpectNear(m->transform().position(), {0, 0, 0});  // a new run starts on the path
+}

@@ -1,5 +1,6 @@
 #include "engine/ui/text_label.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/font/font.h"
@@ -67,4 +68,35 @@ TEST_F(TextLabelTest, InlineSpritesDrawFromTheLabelsSheetInAWorldBatch) {
   label->SetColor({1, 1, 1, 0});
   list.Build();
   EXPECT_TRUE(list.quads().empty()) << "faded out";
+}
+
+TEST_F(TextLabelTest, AnOutlineRimsTheGlyphsBeneathTheTextAndFadesWithIt) {
+  auto t = ObjectTemplate::Parse(R"({"name": "coinCount",
+    "components": [{"type": "TextLabel", "text": "<sprite=0> 8", "fontSize": 1, "sprites": ["Atlas/Fx/coin"],
+                    "color": [1, 0.9, 0.3, 0.5], "outline": "#4A2500", "outlineWidth": 0.1}]})",
+                                 "Prefab/Particle/coinCount");
+  TextLabel* label = Instantiate(*t)->GetComponent<TextLabel>();
+  UiDrawList list;
+  list.Build();
+  // The sprite, nine rims of the one glyph (eight around it and the drop shadow), then the glyph:
+  // the rims and the glyph share one texture run.
+  ASSERT_EQ(list.quads().size(), 11u);
+  EXPECT_EQ(list.quads()[0].texture.sprite, label->sprites()[0].get());
+  const UiQuad& glyph = list.quads().back();
+  EXPECT_EQ(glyph.color, Color(1, 0.9f, 0.3f, 0.5f));
+  float farthest = 0;
+  for (size_t i = 1; i < 10; ++i) {
+    const UiQuad& rim = list.quads()[i];
+    EXPECT_EQ(rim.texture.atlas, &label->font()->atlas()) << "the rims draw no sprite";
+    EXPECT_NEAR(rim.color.a, 0.5f, 1e-5f) << "the rim fades with the text";
+    EXPECT_NEAR(rim.color.r, 0x4A / 255.0f, 1e-5f);
+    float dx = rim.corners[0].x - glyph.corners[0].x, dy = rim.corners[0].y - glyph.corners[0].y;
+    farthest = std::max(farthest, std::hypot(dx, dy));
+  }
+  EXPECT_NEAR(farthest, 0.1f * std::hypot(0.6f, 1.8f), 1e-4f) << "the drop shadow is the farthest rim";
+  EXPECT_EQ(list.batches().size(), 1u) << "rims and text draw together";
+
+  label->SetOutline(Color::clear(), 0.1f);
+  list.Build();
+  EXPECT_EQ(list.quads().size(), 2u) << "no rim without its colour";
 }
