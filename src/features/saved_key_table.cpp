@@ -33,6 +33,7 @@
 #include "refdata/ref_achievement.h"
 #include "refdata/ref_ceo.h"
 #include "refdata/ref_map.h"
+#include "refdata/ref_mission.h"
 #include "refdata/ref_product.h"
 #include "refdata/ref_shop.h"
 #include "refdata/ref_upgrade.h"
@@ -260,6 +261,11 @@ const std::vector<SavedKeyRow>& SavedKeyTable::Rows() {
        }},
       {std::string(ShopMgr::USE_ITEM_ID), SavedKind::Int, SoundRowKeyOrNone<RefShop>},
       {std::string(ShopItemInfo::UNLOCK_KEY) + "#", SavedKind::Int, SoundBool},
+      {"MissionReward_#", SavedKind::Int, SoundCount},
+      {std::string(EnumName(MissionType::UnlockFactory)), SavedKind::Amount, SoundAmount},
+      {std::string(EnumName(MissionType::ReachFloor)) + "_#", SavedKind::Amount, SoundAmount},
+      {std::string(EnumName(MissionType::ReachFloorAny)), SavedKind::Amount, SoundAmount},
+      {std::string(EnumName(MissionType::ReachFloorAny)) + "_#", SavedKind::Amount, SoundAmount},
   };
   return rows;
 }

@@ -77,6 +77,9 @@ const std::vector<DamagedCase>& DamagedCases() {
       {"achievement state 9", {"AchievementState_101", 9}, 3},
       {"an item in use the shop lacks", {"UseItemID", 77}, 0},
       {"an unlocked flag of 5", {"UnLockItemId1", 5}, 0},
+      {"a negative mission reward", {"MissionReward_1", -20}, 0},
+      {"a floor counter NaN", {"ReachFloor_2", std::string("nan")}, std::string("0")},
+      {"a negative floor counter", {"ReachFloorAny", std::string("-3")}, std::string("0")},
   };
   return cases;
 }
@@ -150,6 +153,8 @@ TEST_F(EconomyTest, StartUpLeavesSoundSavedValuesAlone) {
       {"AchievementState_101", 3},
       {"UseItemID", 11},
       {"UnLockItemId1", 1},
+      {"MissionReward_1", 5},
+      {"UnlockFactory", std::string("2")},
       // Keys no row covers, a value of another kind and a text that is no number:
       // the models read the last two as their defaults and log what they must.
       {"FACTORY_LEVEL_1_3_old", -4},

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -41,11 +43,16 @@ TEST(SavedKeysTest, EveryKeyOfAPlayedSaveHasASoundRange) {
   const std::set<std::string> keys = SavedKeys(dir / "save" / "prefs.sqlite");
   // Enough of a game to hold floors, research, CEOs, boosts and achievements.
   EXPECT_GT(keys.size(), 40u);
-  // Their owners read these and warn about a damaged value themselves: the clock's last
-  // date text, and the settings' switches (any other value reads as on).
-  const std::set<std::string> ownersCheck = {"LAST_DATE_TIME", "OpenMusic", "OpenVirate", "OpenSound"};
+  // Their owners read these and log a damaged value themselves: the clock's last date
+  // text, the settings' switches (any other value reads as on) and the mission slots and
+  // states (a slot that cannot be is dropped).
+  const std::string ownersCheck[] = {"LAST_DATE_TIME", "OpenMusic",      "OpenVirate",
+                                     "OpenSound",      "MissionCur_",    "MissionTarget_",
+                                     "MissionType_",   "MissionDataID_", "MissionState_"};
   for (const std::string& key : keys) {
-    if (!ownersCheck.contains(key)) {
+    const bool owners = std::any_of(std::begin(ownersCheck), std::end(ownersCheck),
+                                    [&](const std::string& start) { return key.starts_with(start); });
+    if (!owners) {
       EXPECT_NE(bw::SavedKeyTable::RowOf(key), nullptr) << key;
     }
   }
