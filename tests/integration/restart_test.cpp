@@ -126,7 +126,10 @@ TEST_F(RestartTest, TheMissionSlotsComeBackAsTheyWereAndADamagedOneIsRefilled) {
   const Json before = State(first, first.size() - 2);
   ASSERT_EQ(before["missions"].size(), 3u);
   EXPECT_EQ(before["missions"][0]["state"], "Ready");
-  EXPECT_EQ(before["missionTip"], 1);
+  // The generated third slot depends on the run's seed and may be ready too.
+  int ready = 0;
+  for (const Json& slot : before["missions"]) ready += slot["state"] == "Ready" ? 1 : 0;
+  EXPECT_EQ(before["missionTip"], ready);
 
   std::vector<std::string> second = Run("state missions missionTip\nmission 0\nstate diamond\nquit\n");
   ASSERT_EQ(second.size(), 4u);
