@@ -39,6 +39,8 @@ struct BadInput {
   bool error = true;
   // Text the checked run answers on its console, when the row names one.
   std::string answer = {};
+  // Error lines that follow from the first, as a window that cannot be built.
+  std::vector<std::string> followUps = {};
 };
 
 // A row error of the table loader.
@@ -50,6 +52,15 @@ std::string RowError(const std::string& rowClass, int line, const std::string& f
 // A value the start-up mends, and the warning it logs.
 std::string Mended(const std::string& key, const std::string& was, const std::string& now) {
   return "LocalSave: \"" + key + "\" held " + was + ", which cannot be; set to " + now;
+}
+
+// Text nesting `open` ... `close` `depth` deep around `leaf`.
+std::string Nested(int depth, const std::string& open, const std::string& leaf, const std::string& close) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += open;
+  text += leaf;
+  for (int i = 0; i < depth; ++i) text += close;
+  return text;
 }
 
 // Rows are numbered from 3 in file order: floor 2 is on line 4, research 11 and product 1 on line 3.
@@ -134,6 +145,22 @@ const std::vector<BadInput>& BadInputs() {
        Mended("HireCEOCount", "99999", "8"),
        false},
       {"SavedLanguageWithNoTexts", {}, "set CurLanguage 99\n", "", Mended("CurLanguage", "99", "10"), false},
+      {"WindowTemplateNested20000Deep",
+       {{"ui/Win_TopDataWindow.json", "", Nested(20000, R"({"children": [)", "{}", "]}")}},
+       "",
+       "",
+       "Win_TopDataWindow.json: bad JSON: nested deeper than 256 levels",
+       true,
+       "",
+       {"Failed UIPrb_Local from ui/Win_TopDataWindow", "无法获得窗口TopDataWindow资源！",
+        "open window fail window is null TopDataWindow"}},
+      {"UnknownCommandOfAMegabyteWithControlCharacters",
+       {},
+       "",
+       "\x1b[2J" + std::string(1'000'000, 'x') + "\x07\n",
+       "",
+       false,
+       "error: unknown command \"\\x1b[2J" + std::string(76, 'x') + "...\" (try help)\n"},
   };
   return rows;
 }
@@ -192,6 +219,7 @@ class BadInputTest : public testing::TestWithParam<BadInput> {
 TEST_P(BadInputTest, LogsItsLineAndGoesOnPlaying) {
   const BadInput& row = GetParam();
   if (row.error) bw::test::ExpectError(row.logged);
+  for (const std::string& line : row.followUps) bw::test::ExpectError(line);
   const fs::path resources = Resources(row.files);
   if (!row.saveDamage.empty()) {
     ASSERT_EQ(Run(resources, row.saveDamage + "quit\n").exitCode, 0);

@@ -69,6 +69,11 @@ nlohmann::json ParseJson(std::string_view text, std::string_view source) {
   return value;
 }
 
+nlohmann::json ParseJsonQuietly(std::string_view text) {
+  if (NestsDeeperThan(text, kMaxJsonDepth)) return nlohmann::json::value_t::discarded;
+  return nlohmann::json::parse(text, nullptr, false);
+}
+
 bool ReadFloats(const nlohmann::json& value, float* out, std::size_t count) {
   if (!value.is_array() || value.size() != count) return false;
   for (std::size_t i = 0; i < count; ++i) {
