@@ -22,6 +22,8 @@ void RegisterAllCommands(Console& console) {
   RegisterAchievementCommands(console);
   RegisterSettingsCommands(console);
   RegisterOfflineCommands(console);
+  RegisterFlyRewardCommands(console);
+  RegisterSpinCommands(console);
 }
 
 }  // namespace bw::app

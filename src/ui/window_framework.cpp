@@ -8,6 +8,8 @@
 #include "ui/adapt.h"
 #include "ui/base_window.h"
 #include "ui/ceo_window.h"
+#include "ui/fly_reward_click_proxy.h"
+#include "ui/fly_reward_window.h"
 #include "ui/lang_proxy.h"
 #include "ui/loading_window.h"
 #include "ui/main_window.h"
@@ -21,6 +23,8 @@
 #include "ui/reset_window.h"
 #include "ui/setting_window.h"
 #include "ui/shop_window.h"
+#include "ui/sign_window.h"
+#include "ui/spin_window.h"
 #include "ui/top_data_window.h"
 #include "ui/ui_root_two_d.h"
 #include "ui/upgrade_view.h"
@@ -60,6 +64,10 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<PauseWindow>("PauseWindow");
   ComponentRegistry::Register<BattleWindow>("BattleWindow");
   ComponentRegistry::Register<GameOverWindow>("GameOverWindow");
+  ComponentRegistry::Register<FlyRewardWindow>("FlyRewardWindow");
+  ComponentRegistry::Register<FlyRewardClickProxy>("FlyRewardClickProxy");
+  ComponentRegistry::Register<SpinWindow>("SpinWindow");
+  ComponentRegistry::Register<SignWindow>("SignWindow");
 }
 
 }  // namespace bw

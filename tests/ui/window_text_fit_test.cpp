@@ -1,4 +1,4 @@
-// Every text of the research, reset, CEO and shop windows fits its box in each
+// Every text of the research, reset, CEO, shop, spin, sign-in and flying-bonus windows fits its box in each
 // language the game has texts for: a translation longer than the English one
 // must shrink or wrap, never run out of its box or lose lines.
 #include <gtest/gtest.h>
@@ -16,9 +16,12 @@
 #include "refdata/language_mgr.h"
 #include "scene/scene_game.h"
 #include "ui/ceo_window.h"
+#include "ui/fly_reward_window.h"
 #include "ui/research_window.h"
 #include "ui/reset_window.h"
 #include "ui/shop_window.h"
+#include "ui/sign_window.h"
+#include "ui/spin_window.h"
 
 namespace bw::test {
 namespace {
@@ -94,6 +97,15 @@ TEST_P(WindowTextFitTest, EveryWindowTextFitsItsBox) {
   ExpectAllFit<ShopWindow>();
   ASSERT_EQ(Run("tap Win_TopDataWindow/Root/up/btnClose"), "ok\n");
 
+  ASSERT_EQ(Run("tap Win_MainWindow/Root/Top/btnSpin/tip/BtnTip"), "ok\n");
+  ExpectAllFit<SpinWindow>();
+  ASSERT_EQ(Run("tap Win_SpinWindow/Root/BG/btnClose"), "ok\n");
+
+  // A first run: day 1 claimable, the rest locked.
+  ASSERT_EQ(Run("tap Win_MainWindow/Root/Top/LeftPanel/Sign/BtnTip"), "ok\n");
+  ExpectAllFit<SignWindow>();
+  ASSERT_EQ(Run("tap Win_SignWindow/btnClose"), "ok\n");
+
   // Floor 1 at level 25: its panel's reset button opens the reset window.
   for (int i = 0; i < 24; ++i) ASSERT_EQ(Run("upgrade 1").rfind("ok", 0), 0u);
   Frames(30);
@@ -103,6 +115,15 @@ TEST_P(WindowTextFitTest, EveryWindowTextFitsItsBox) {
   Frames(30);
   ASSERT_EQ(Run("tap " + State()["panels"]["panel"]["buttons"]["reset"].get<std::string>()), "ok\n");
   ExpectAllFit<ResetWindow>();
+}
+
+// The flying bonus's three offers, with the largest cash the game reaches.
+TEST_P(WindowTextFitTest, EveryFlyingBonusOfferFitsItsBox) {
+  for (FlyRewardType type : {FlyRewardType::Coin, FlyRewardType::Boost, FlyRewardType::AutoCollect}) {
+    FlyRewardWindow::Instance()->OpenWindow(type, 987.654e33);
+    ExpectAllFit<FlyRewardWindow>();
+    ASSERT_EQ(Run("tap Win_FlyRewardWindow/Root/BG/btnClose"), "ok\n");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowTextFitTest,

@@ -175,7 +175,7 @@ void Coin(Writer& writer, const bw::engine::Font& font) {
   c.Cover([&](Point p) { return dollar.At(p, {0, 1.5}); }, [&](Point) { return light; });
   c.Cover([&](Point p) { return dollar.At(p); }, [&](Point) { return dark; });
   c.Fill([&](Point p) { return EllipseSdf(p, {30, 24}, {9, 5}); }, Rgb{1, 1, 1}, 0.7);
-  for (const char* path : {"Icons/coin", "Icons/coin_02"}) WriteSprite(writer, path, c);
+  for (const char* path : {"Icons/coin", "Icons/coin_02", "UI/coin_02"}) WriteSprite(writer, path, c);
 }
 
 // A cut gem: a dark outline around six facets in shades of blue, and a glint.
@@ -201,7 +201,8 @@ void Diamond(Writer& writer) {
   const std::vector<Point> glint{{36, 15}, {38.5, 21.5}, {45, 24}, {38.5, 26.5},
                                  {36, 33}, {33.5, 26.5}, {27, 24}, {33.5, 21.5}};
   c.Fill([&](Point p) { return PolygonSdf(p, glint); }, Rgb{1, 1, 1}, 0.95);
-  for (const char* path : {"Icons/diamond", "Icons/diamond_11"}) WriteSprite(writer, path, c);
+  for (const char* path : {"Icons/diamond", "Icons/diamond_11", "UI/diamond_11"})
+    WriteSprite(writer, path, c);
 }
 
 // A chubby five-pointed star with rounded tips, each arm lit on one side.
@@ -278,7 +279,8 @@ void CoinPile(Writer& writer) {
   };
   for (int i = 0; i < 2; ++i) coin({84, 72.0 - 12 * i});
   for (int i = 0; i < 4; ++i) coin({40, 80.0 - 12 * i});
-  WriteSprite(writer, "Main/coin_pile", c);
+  // The free-cash offer shows the same pile.
+  for (const char* path : {"Main/coin_pile", "UI/coin_34"}) WriteSprite(writer, path, c);
 }
 
 // A round toy button over a darker lip, in a colour of its own (not tinted,
@@ -409,7 +411,8 @@ void BoostIcon(Writer& writer) {
   const std::vector<Point> bolt{{56, 12}, {26, 54}, {46, 54}, {38, 84}, {70, 40}, {50, 40}};
   c.Fill([&](Point p) { return PolygonSdf(p, bolt) - 3.0; }, Hex("7F2704"), 0.5);
   c.Fill([&](Point p) { return PolygonSdf(p, bolt); }, Hex("FFF8D6"));
-  WriteSprite(writer, "Icons/boost", c);
+  // The speed-boost offer shows the same bolt.
+  for (const char* path : {"Icons/boost", "UI/energy"}) WriteSprite(writer, path, c);
 }
 
 // A time warp: an hourglass on a violet disc.
