@@ -2,14 +2,16 @@
 # game, `make test` builds and runs every test. Both install missing Debian
 # packages first (with sudo only when not root) and the German locale the
 # number formatting tests run under; EXTRA_PACKAGES adds more (CI's clang-format).
+# `make fuzz` runs every fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600).
 
 JOBS ?= $(shell nproc)
 PACKAGES := build-essential cmake ninja-build pkg-config ccache git locales \
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsqlite3-dev sqlite3 libstb-dev libvorbis-dev fonts-dejavu-core \
-  libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl1 libegl-mesa0 xvfb xdotool $(EXTRA_PACKAGES)
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsqlite3-dev sqlite3 libstb-dev libvorbis-dev libfreetype-dev fonts-dejavu-core \
+  libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl1 libegl-mesa0 xvfb xdotool clang libclang-rt-dev $(EXTRA_PACKAGES)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+FUZZ_SECONDS ?= 20
 
-.PHONY: deps run test test-asan bench check-format clean
+.PHONY: deps run test test-asan fuzz bench check-format clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -38,6 +40,10 @@ test: deps build/debug/build.ninja
 test-asan: deps build/asan-ubsan/build.ninja
 	cmake --build --preset asan-ubsan -j $(JOBS)
 	ctest --preset asan-ubsan -j $(JOBS)
+
+fuzz: deps build/fuzz/build.ninja
+	cmake --build --preset fuzz -j $(JOBS)
+	bash fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 bench: deps build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)

@@ -10,9 +10,19 @@ endif()
 # The game's and the tools' code also spells out every conversion that may change
 # a value (float to int, narrowing); tests and benchmarks write their data freely.
 set(BW_CODE_WARNINGS -Wconversion)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # The fuzz build's clang: its -Wconversion also covers signedness, which gcc's leaves alone in C++.
+  list(APPEND BW_CODE_WARNINGS -Wno-sign-conversion)
+endif()
 # Fused multiply-adds change single-precision results the economy relies on.
 set(BW_FP_FLAGS -ffp-contract=off)
 set(BW_SANITIZE_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+if(BW_FUZZ)
+  # Every library reports its coverage to libFuzzer, not only the fuzz targets.
+  # Clang 14 cannot emit its function-type check (which gcc lacks) beside
+  # coverage counters in coroutines.
+  list(APPEND BW_SANITIZE_FLAGS -fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
 
 function(bw_apply_flags target)
   target_compile_options(${target} PRIVATE ${BW_WARNINGS} ${BW_FP_FLAGS})

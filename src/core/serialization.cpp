@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/resources/json_parse.h"
+
 namespace bw {
 
 namespace {
@@ -65,7 +67,7 @@ bool ReadArray(const Json& object, const char* field, std::vector<T>& out, std::
 }
 
 bool ParseObject(std::string_view text, Json& json, std::string& error) {
-  json = Json::parse(text, nullptr, false);
+  json = engine::ParseJsonQuietly(text);
   if (json.is_discarded()) {
     error = "not valid JSON";
     return false;

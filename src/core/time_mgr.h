@@ -14,7 +14,7 @@ namespace bw {
 
 class TimeMgr : public Singleton<TimeMgr> {
  public:
-  const std::string COUNT_MINUTE_KEY = "CountMinute";
+  static constexpr const char* COUNT_MINUTE_KEY = "CountMinute";
   static constexpr const char* LAST_DATE_TIME = "LAST_DATE_TIME";
 
   void Init();

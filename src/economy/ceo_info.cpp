@@ -4,6 +4,7 @@
 #include "core/send.h"
 #include "economy/currency_mgr.h"
 #include "engine/log/debug.h"
+#include "engine/math/rounding.h"
 #include "engine/text/number_text.h"
 #include "refdata/ref_ceo.h"
 #include "refdata/ref_ceo_skill.h"
@@ -31,7 +32,10 @@ void CEOInfo::SetLv(int32_t value) {
   LocalSave::SetInt(CEO_LV_KEY + engine::ToText(refCEO->Index), value);
 }
 
-int32_t CEOInfo::GetCost() const { return refCEO->Cost + 2 * m_lv - 2; }
+// The table's Cost may be as large as an int.
+int32_t CEOInfo::GetCost() const {
+  return engine::SaturateToInt32(int64_t{refCEO->Cost} + 2 * int64_t{m_lv} - 2);
+}
 
 bool CEOInfo::CanUpgrade() const { return CurrencyMgr::Instance().Diamond() >= GetCost(); }
 

@@ -21,7 +21,8 @@ class CEOInfo {
   // Diamonds for the next level.
   int32_t GetCost() const;
   bool CanUpgrade() const;
-  bool IsMax() const { return m_lv > 4; }
+  static constexpr int32_t MaxLv = 5;
+  bool IsMax() const { return m_lv >= MaxLv; }
   // Pays unless free (does nothing when unaffordable and not free); does not check IsMax.
   void Upgrade(bool free);
   float GetSkillAddition(const RefCEOSkill& skill) const;

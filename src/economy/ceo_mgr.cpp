@@ -1,6 +1,7 @@
 #include "economy/ceo_mgr.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/local_save.h"
 #include "economy/currency_mgr.h"
@@ -48,7 +49,8 @@ bool CEOMgr::CanHire(int32_t buildingID) const {
 void CEOMgr::RandomHire(bool fix) {
   if (!CanHire(0) && !fix) return;
   std::vector<CEOInfo*> candidates;
-  int32_t total = 0;
+  // The table's weights may each be as large as an int: their sums in 64 bits.
+  int64_t total = 0;
   for (const auto& info : infoList)
     if (info->Lv() <= 0) {
       candidates.push_back(info.get());
@@ -63,8 +65,9 @@ void CEOMgr::RandomHire(bool fix) {
   if (m_hireCount == 1) {
     chosen = candidates.front();
   } else {
-    int32_t r = ToolMgr::RangeWithMax(1, total);
-    int32_t sum = 0;
+    const int32_t r = ToolMgr::RangeWithMax(
+        1, static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max())));
+    int64_t sum = 0;
     for (CEOInfo* candidate : candidates) {
       sum += candidate->refCEO->Probability;
       if (sum >= r) {

@@ -77,7 +77,11 @@ void FloorInfo::SetPrestigeLv(int32_t value) {
   LocalSave::SetInt(GetSaveKey(FLOOR_PRESTIGE_LEVEL), value);
 }
 
-void FloorInfo::SetAttack() { Attack = AttackBase + AttackMul * (m_level - 1); }
+void FloorInfo::SetAttack() {
+  // Table and save values may reach any int: the sum in 64 bits, held to the ints.
+  const int64_t attack = int64_t{AttackBase} + int64_t{AttackMul} * (int64_t{m_level} - 1);
+  Attack = engine::SaturateToInt32(attack);
+}
 
 void FloorInfo::SetStepLevel() { CurStepLevel = m_level % 5 + 1; }
 

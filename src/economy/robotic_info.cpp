@@ -37,8 +37,10 @@ std::string RoboticInfo::SecProduction() const {
 }
 
 double RoboticInfo::GetUpgradeCost() const {
-  return std::pow(static_cast<double>(baseCost), m_level + 20 * FactoryID - 20) * 4.0 *
-         static_cast<double>(NEW_BALANCE_MUL) * m_level;
+  // The exponent in doubles: a damaged level or a table's factory id may be any int.
+  const double exponent = static_cast<double>(m_level) + 20.0 * FactoryID - 20.0;
+  return std::pow(static_cast<double>(baseCost), exponent) * 4.0 * static_cast<double>(NEW_BALANCE_MUL) *
+         m_level;
 }
 
 bool RoboticInfo::CanUpgrade() const {

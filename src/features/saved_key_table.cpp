@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
 #include "core/local_save.h"
+#include "core/time_mgr.h"
+#include "economy/boost_info.h"
 #include "economy/boost_timer.h"
+#include "economy/ceo_info.h"
+#include "economy/ceo_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/factory_info.h"
 #include "economy/factory_mgr.h"
 #include "economy/floor_info.h"
+#include "economy/grade_mgr.h"
 #include "economy/offline_mgr.h"
 #include "economy/robotic_info.h"
 #include "engine/log/debug.h"
@@ -19,9 +25,20 @@
 #include "engine/text/number_format.h"
 #include "engine/text/number_text.h"
 #include "engine/time/date_time.h"
+#include "features/achievement_state.h"
+#include "features/guide_mgr.h"
+#include "features/shop_item_info.h"
+#include "features/shop_mgr.h"
+#include "refdata/language_mgr.h"
+#include "refdata/ref_achievement.h"
+#include "refdata/ref_ceo.h"
 #include "refdata/ref_map.h"
+#include "refdata/ref_mission.h"
 #include "refdata/ref_product.h"
+#include "refdata/ref_shop.h"
+#include "refdata/ref_upgrade.h"
 #include "refdata/ref_world.h"
+#include "refdata/task_type.h"
 
 namespace bw {
 
@@ -65,6 +82,27 @@ double SoundRowKey(double key, Numbers) {
   const auto& rows = Row::cacheMap;
   if (rows.empty() || rows.Contains(engine::ToInt32Trunc(key))) return key;
   return rows.begin()->key;
+}
+
+// Counters the game adds one to: any count from 0 that leaves room for the next.
+double SoundCount(double count, Numbers) {
+  return std::clamp(count, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max() - 1));
+}
+
+// A bool reads true only as 1, so anything else is the 0 the game reads.
+double SoundBool(double value, Numbers) { return value == 1.0 ? 1.0 : 0.0; }
+
+// 0 (none) or a key of the table (any key with no table loaded).
+template <typename Row>
+double SoundRowKeyOrNone(double key, Numbers numbers) {
+  const bool known = SoundRowKey<Row>(key, numbers) == key;
+  return key == 0.0 || known ? key : 0.0;
+}
+
+// A research level runs from 0 to its row's Max (any level from 0 for a row the table lacks).
+double SoundResearchLevel(double level, Numbers research) {
+  const RefUpgrade* row = RefUpgrade::cacheMap.Find(research[0]);
+  return std::clamp(level, 0.0, row ? static_cast<double>(row->Max) : std::max(level, 0.0));
 }
 
 // Up to the product table's highest level (with no table loaded, any level from 1).
@@ -133,6 +171,7 @@ std::string SavedText(double value, SavedKind kind) {
     case SavedKind::Amount:
       return engine::FormatPattern(value, "0");
     case SavedKind::Stamp:
+    case SavedKind::EndStamp:
       return engine::ToText(engine::ToInt64Trunc(value));
   }
   return {};
@@ -186,8 +225,56 @@ const std::vector<SavedKeyRow>& SavedKeyTable::Rows() {
       {std::string(BoostTimer::LAST_TIME_KEY) + "*", SavedKind::Stamp, SoundStamp},
       {OfflineMgr::OFFLINE_DATE_KEY, SavedKind::Stamp, SoundStamp},
       {OfflineMgr::OFFLINE_REWARD_KEY, SavedKind::Amount, SoundAmount},
+      {std::string(BoostTimer::TOTAL_TIME_KEY) + "*", SavedKind::EndStamp, SoundStamp},
+      {GradeMgr::GRADE, SavedKind::Int,
+       [](double grade, Numbers) {
+         // The next grade's experience, grade x 100 + 100, must stay an int.
+         constexpr int32_t most =
+             (std::numeric_limits<int32_t>::max() - GradeMgr::DefaultMaxExp) / GradeMgr::GradeMaxExp;
+         return std::clamp(grade, 1.0, static_cast<double>(most));
+       }},
+      {std::string(EnumName(TaskType::BestScore)), SavedKind::Int, SoundCount},
+      {FactoryMgr::SHOW_NEXT_WORLD, SavedKind::Int, SoundBool},
+      {"#_UpgradeLv", SavedKind::Int, SoundResearchLevel},
+      {std::string(BoostInfo::BOOST_BACKPACK_KEY) + "#", SavedKind::Int, SoundCount},
+      {std::string(CEOInfo::CEO_LV_KEY) + "#", SavedKind::Int,
+       [](double level, Numbers) { return std::clamp(level, 0.0, static_cast<double>(CEOInfo::MaxLv)); }},
+      {CEOMgr::HIRE_CEO_COUNT_KEY, SavedKind::Int,
+       [](double count, Numbers) {
+         // Each hire takes a CEO not hired yet.
+         const double most =
+             RefCEO::cacheMap.empty() ? std::max(count, 0.0) : static_cast<double>(RefCEO::cacheMap.size());
+         return std::clamp(count, 0.0, most);
+       }},
+      {TimeMgr::COUNT_MINUTE_KEY, SavedKind::Int, SoundCount},
+      {std::string(LanguageMgr::CUR_LANGUAGE_KEY), SavedKind::Int,
+       [](double language, Numbers) {
+         return LanguageMgr::IsSupported(engine::ToInt32Trunc(language)) ? language : LanguageMgr::kEnglish;
+       }},
+      {GuideMgr::GUIDE_KEY, SavedKind::Int,
+       [](double step, Numbers) { return std::clamp(step, 0.0, static_cast<double>(GuideMgr::SKIP_STEP)); }},
+      {"AchievementCurValue_#", SavedKind::Int, SoundCount},
+      {"AchievementState_#", SavedKind::Int,
+       [](double state, Numbers) {
+         return std::clamp(state, static_cast<double>(AchievementState::Doing),
+                           static_cast<double>(AchievementState::Complete));
+       }},
+      {std::string(ShopMgr::USE_ITEM_ID), SavedKind::Int, SoundRowKeyOrNone<RefShop>},
+      {std::string(ShopItemInfo::UNLOCK_KEY) + "#", SavedKind::Int, SoundBool},
+      {"MissionReward_#", SavedKind::Int, SoundCount},
+      {std::string(EnumName(MissionType::UnlockFactory)), SavedKind::Amount, SoundAmount},
+      {std::string(EnumName(MissionType::ReachFloor)) + "_#", SavedKind::Amount, SoundAmount},
+      {std::string(EnumName(MissionType::ReachFloorAny)), SavedKind::Amount, SoundAmount},
+      {std::string(EnumName(MissionType::ReachFloorAny)) + "_#", SavedKind::Amount, SoundAmount},
   };
   return rows;
+}
+
+const SavedKeyRow* SavedKeyTable::RowOf(std::string_view key) {
+  std::vector<int32_t> numbers;
+  for (const SavedKeyRow& row : Rows())
+    if (Match(row.pattern, key, numbers)) return &row;
+  return nullptr;
 }
 
 void SavedKeyTable::Mend() {

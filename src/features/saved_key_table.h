@@ -8,14 +8,16 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bw {
 
 enum class SavedKind {
-  Int,     // an integer
-  Amount,  // money as text, a whole number
-  Stamp,   // a Unix time stamp in seconds as text
+  Int,       // an integer
+  Amount,    // money as text, a whole number
+  Stamp,     // a Unix time stamp in seconds as text
+  EndStamp,  // the same for a time still to come (a boost's end): no clock starts there
 };
 
 struct SavedKeyRow {
@@ -29,6 +31,8 @@ struct SavedKeyRow {
 class SavedKeyTable {
  public:
   static const std::vector<SavedKeyRow>& Rows();
+  // The row that covers `key`, null for a key no row covers.
+  static const SavedKeyRow* RowOf(std::string_view key);
   // Rewrites each saved value that cannot occur to its nearest sound value, with a
   // warning; other keys are left as they are. Needs the reference tables.
   static void Mend();

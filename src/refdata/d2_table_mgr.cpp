@@ -61,9 +61,10 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
       engine::Debug::LogError(engine::Format("这是一个空行,表:{0} , 行:{1}", tableName, number));
       continue;
     }
-    ParsedRow row{std::string(cells.front()), {}};
+    ParsedRow row{std::string(cells.front()), {}, {}};
     for (std::size_t i = 0; i < fields.size(); ++i)
       row.cells[fields[i]] = i < cells.size() ? std::string(TrimSpace(cells[i])) : std::string();
+    if (cells.size() < fields.size()) row.firstMissing = fields[cells.size()];
     if (!keys.insert(row.key).second) {
       engine::Debug::LogError(engine::Format(
           "ParseTable duplicate key, the later row is dropped, table: {0}, key: {1}, line: {2}", tableName,

@@ -21,6 +21,8 @@ namespace bw {
 struct ParsedRow {
   std::string key;
   TableCells cells;
+  // The first field a short row has no cell for (its cells read empty); empty for a full row.
+  std::string firstMissing;
 };
 
 // Rows in file order.
@@ -47,7 +49,11 @@ class D2TableMgr {
   template <typename Row>
   static bool LoadByTable(RefTable<typename Row::KeyType, Row>& _table, const ParsedTable& tableInfo) {
     int line = kContentLine;
-    for (const ParsedRow& row : tableInfo) LoadGenericLineBySelf<Row>(_table, row.cells, line++);
+    for (const ParsedRow& row : tableInfo) {
+      if (!row.firstMissing.empty() && !Row::kRowsMayEndEarly)
+        RefBase::LogRowError(Row::kClassName, line, row.firstMissing, {});
+      LoadGenericLineBySelf<Row>(_table, row.cells, line++);
+    }
     engine::Debug::Log(engine::Format("LoadTable:<{0}> end !!! cnt:{1}", Row::TableName(),
                                       static_cast<int32_t>(_table.size())));
     return true;

@@ -1,6 +1,7 @@
 #include "refdata/language_mgr.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/local_save.h"
 #include "core/send.h"
@@ -27,6 +28,25 @@ constexpr std::pair<std::string_view, int32_t> kLanguageCodes[] = {
     {"vi", 39},
 };
 constexpr int32_t kChineseTraditional = 41;
+
+// The languages with texts and their names in the menu, in menu order.
+constexpr std::array<std::pair<int32_t, std::string_view>, 15> kLanguages = {{
+    {10, "English"},
+    {40, "简体中文"},
+    {41, "繁體中文"},
+    {15, "Deutsch"},
+    {34, "Español"},
+    {14, "français"},
+    {20, "Bahasa Indonesia"},
+    {21, "Italiano"},
+    {22, "日本語"},
+    {23, "한국인"},
+    {28, "português"},
+    {30, "русский"},
+    {36, "ไทย"},
+    {37, "Türk"},
+    {39, "Tiếng Việt"},
+}};
 
 // Chinese is told apart by its script, else by where it is written.
 int32_t ChineseOfSubtags(std::string_view subtags) {
@@ -56,11 +76,7 @@ int32_t LanguageMgr::LanguageOfLocaleTag(std::string_view tag) {
 }
 
 void LanguageMgr::Init() {
-  languageDic = {
-      {10, "English"},   {40, "简体中文"},         {41, "繁體中文"}, {15, "Deutsch"}, {34, "Español"},
-      {14, "français"},  {20, "Bahasa Indonesia"}, {21, "Italiano"}, {22, "日本語"},  {23, "한국인"},
-      {28, "português"}, {30, "русский"},          {36, "ไทย"},      {37, "Türk"},    {39, "Tiếng Việt"},
-  };
+  languageDic.assign(kLanguages.begin(), kLanguages.end());
   int32_t language = kEnglish;
   if (LocalSave::HasKey(CUR_LANGUAGE_KEY)) {
     language = LocalSave::GetInt(CUR_LANGUAGE_KEY, kEnglish);
@@ -78,8 +94,8 @@ void LanguageMgr::SetCurLang(int32_t value) {
   Send::SendMsg(SendType::LangChange);
 }
 
-bool LanguageMgr::IsSupported(int32_t language) const {
-  return std::any_of(languageDic.begin(), languageDic.end(),
+bool LanguageMgr::IsSupported(int32_t language) {
+  return std::any_of(kLanguages.begin(), kLanguages.end(),
                      [language](const auto& entry) { return entry.first == language; });
 }
 

@@ -29,6 +29,8 @@ class LanguageMgr : public Singleton<LanguageMgr> {
   // Stores, saves "CurLanguage" and sends SendType::LangChange.
   void SetCurLang(int32_t value);
   void SwitchLanguage(int32_t language) { SetCurLang(language); }
+  // Whether the game has texts in the language of that platform number.
+  static bool IsSupported(int32_t language);
 
   // Supported languages and their display names, in menu order.
   std::vector<std::pair<int32_t, std::string_view>> languageDic;
@@ -36,8 +38,6 @@ class LanguageMgr : public Singleton<LanguageMgr> {
  private:
   friend class Singleton<LanguageMgr>;
   LanguageMgr() = default;
-
-  bool IsSupported(int32_t language) const;
 
   int32_t curLang = kEnglish;
 };

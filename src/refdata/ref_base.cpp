@@ -1,6 +1,9 @@
 #include "refdata/ref_base.h"
 
+#include <cmath>
+
 #include "engine/text/format.h"
+#include "refdata/value_rules.h"
 
 namespace bw {
 
@@ -21,8 +24,13 @@ const std::string* RefBase::Cell(std::string_view key) const {
 }
 
 void RefBase::LogRowError(std::string_view key, std::string_view value) const {
+  LogRowError(ClassName(), line, key, value);
+}
+
+void RefBase::LogRowError(std::string_view rowClass, int line, std::string_view field,
+                          std::string_view value) {
   engine::Debug::LogError(
-      engine::Format("表\"{0}\"：第{1}行第{2}列数据填写错误: {3}", ClassName(), line, key, value));
+      engine::Format("表\"{0}\"：第{1}行第{2}列数据填写错误: {3}", rowClass, line, field, value));
 }
 
 void RefBase::LogEnumError(std::string_view key, std::string_view enumName, std::string_view value) {
@@ -88,18 +96,31 @@ std::string_view TrimSpace(std::string_view text) {
   return text;
 }
 
-int32_t RefBase::GetInt(std::string_view key) const {
+template <typename T, typename Parse>
+T RefBase::GetNumber(std::string_view key, Parse parse) const {
   const std::string* cell = Cell(key);
-  int32_t value = 0;
-  if (cell) engine::TryParseInt32(*cell, value);
-  return value;
+  // One line per cell: a missing field has been logged already.
+  bool logged = !cell;
+  T value = 0;
+  if (cell && !cell->empty() && !(parse(*cell, value) && std::isfinite(static_cast<double>(value)))) {
+    LogRowError(key, *cell);
+    logged = true;
+    value = 0;
+  }
+  const ValueRule* rule = FindValueRule(ClassName(), key);
+  if (!rule || rule->Allows(static_cast<double>(value))) return value;
+  if (!logged) LogRowError(key, *cell);
+  return static_cast<T>(rule->fallback);
+}
+
+int32_t RefBase::GetInt(std::string_view key) const {
+  return GetNumber<int32_t>(
+      key, [](std::string_view text, int32_t& value) { return engine::TryParseInt32(text, value); });
 }
 
 float RefBase::GetFloat(std::string_view key) const {
-  const std::string* cell = Cell(key);
-  float value = 0;
-  if (cell) engine::TryParseFloat(*cell, value);
-  return value;
+  return GetNumber<float>(
+      key, [](std::string_view text, float& value) { return engine::TryParseFloat(text, value); });
 }
 
 std::string RefBase::GetString(std::string_view key) const {

@@ -1,5 +1,6 @@
 // Base of every reference row: the typed getters that read one cell of the row being
-// loaded, with the loader's log lines for cells that are missing or do not convert.
+// loaded, with the loader's log lines for cells that are missing, do not convert or hold
+// a number their column's rule does not allow (refdata/value_rules.h).
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,10 @@ class RefBase {
   // Forgets the row being read; the loader calls it after every row.
   static void ClearData() { lineValue = nullptr; }
 
+  // The row error log: the cell `value` of `field` in the row on `line` of `rowClass` is wrong.
+  static void LogRowError(std::string_view rowClass, int line, std::string_view field,
+                          std::string_view value);
+
   // One list part or cell converted to T (text, int32, int64, float, bool or a named
   // enumeration); nothing, with a log line, when it does not convert.
   template <typename T>
@@ -52,6 +57,8 @@ class RefBase {
   // The row class name, as the row error log names it.
   virtual std::string_view ClassName() const = 0;
 
+  // A cell that holds no number (or an infinite one) reads 0 and one outside its column's
+  // rule reads the rule's fallback, both with the row error log; an empty cell reads 0.
   int32_t GetInt(std::string_view key) const;
   float GetFloat(std::string_view key) const;
   std::string GetString(std::string_view key) const;
@@ -67,6 +74,9 @@ class RefBase {
   // table has no such field.
   const std::string* Cell(std::string_view key) const;
   void LogRowError(std::string_view key, std::string_view value) const;
+  // The number in the cell of `key`, read with `parse` and held to the column's rule.
+  template <typename T, typename Parse>
+  T GetNumber(std::string_view key, Parse parse) const;
   static void LogEnumError(std::string_view key, std::string_view enumName, std::string_view value);
   static void LogParseFailure(std::string_view typeName, std::string_view value, std::string_view failure);
   static std::optional<bool> ParseBool(std::string_view text);

@@ -12,6 +12,8 @@ namespace bw {
 class RefLanguage : public RefRow<RefLanguage, std::string> {
  public:
   static constexpr std::string_view kClassName = "RefLanguage";
+  // A translation row stops after its last translation; the languages it leaves out show the key.
+  static constexpr bool kRowsMayEndEarly = true;
 
   std::string Key;
   std::string CN;

@@ -20,6 +20,8 @@ class RefRow : public RefBase {
  public:
   using KeyType = Key;
   using Table = RefTable<Key, Derived>;
+  // Whether a row may stop before the last field; a row class of that kind hides this.
+  static constexpr bool kRowsMayEndEarly = false;
 
   // Empty until the loader fills it; never changed afterwards.
   static constinit inline Table cacheMap{};

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/bus/bus_spy.h"
 #include "economy/economy_fixture.h"
 #include "engine/random/random.h"
@@ -7,6 +9,18 @@ namespace bw::test {
 namespace {
 
 CEOInfo& Ceo(int32_t index) { return *CEOMgr::Instance().InfoList()[index - 1]; }
+
+// The second paid hire with A already taken draws B or C; true when it drew B.
+bool SecondPaidHireDrawsB() {
+  Ceo(1).SetLv(1);
+  Ceo(2).SetLv(0);
+  Ceo(3).SetLv(0);
+  CEOMgr::Instance().SetHireCount(1);
+  CurrencyMgr::Instance().SetDiamond(20);
+  CEOMgr::Instance().RandomHire(false);
+  EXPECT_EQ(Ceo(2).Lv() + Ceo(3).Lv(), 1);
+  return Ceo(2).Lv() == 1;
+}
 
 TEST_F(EconomyTest, FirstHireIsFreeAndTakesTheFirstRow) {
   Boot();
@@ -59,23 +73,35 @@ TEST_F(EconomyTest, WeightedDrawFollowsTheProbabilities) {
       "1\tA\t1\t10\t10\ti\td\t1\tb\n2\tB\t1\t30\t10\ti\td\t1\tb\n3\tC\t1\t70\t10\ti\td\t1\tb\n";
   Boot();
   engine::Random::Seed(7);
-  CEOMgr& ceos = CEOMgr::Instance();
   int drawnB = 0;
   const int kRounds = 2000;
-  for (int round = 0; round < kRounds; ++round) {
-    // The second paid hire with A already taken: B against C, 30 to 70.
-    Ceo(1).SetLv(1);
-    Ceo(2).SetLv(0);
-    Ceo(3).SetLv(0);
-    ceos.SetHireCount(1);
-    Currency().SetDiamond(20);
-    ceos.RandomHire(false);
-    ASSERT_EQ(Ceo(2).Lv() + Ceo(3).Lv(), 1) << round;
-    drawnB += Ceo(2).Lv();
-  }
+  // B against C, 30 to 70.
+  for (int round = 0; round < kRounds && !HasFailure(); ++round) drawnB += SecondPaidHireDrawsB();
   // 30 % of 2000 is 600, with a standard deviation of about 20.
   EXPECT_GT(drawnB, 520);
   EXPECT_LT(drawnB, 680);
+}
+
+// Weights as large as the table's ints allow add up past them; the draw still takes one.
+TEST_F(EconomyTest, WeightsThatSumPastTheIntsStillDrawACeo) {
+  tables_["ceo"] =
+      "c\nIndex\tName\tSkills\tProbability\tCost\tIcon\tDesc\tBuildingID\tBuildingName\n"
+      "1\tA\t1\t10\t10\ti\td\t1\tb\n2\tB\t1\t2147483647\t10\ti\td\t1\tb\n"
+      "3\tC\t1\t2147483647\t10\ti\td\t1\tb\n";
+  Boot();
+  engine::Random::Seed(7);
+  for (int round = 0; round < 50 && !HasFailure(); ++round) SecondPaidHireDrawsB();
+}
+
+TEST_F(EconomyTest, ALevelPriceBeyondTheIntsStaysTheLargestInt) {
+  tables_["ceo"] =
+      "c\nIndex\tName\tSkills\tProbability\tCost\tIcon\tDesc\tBuildingID\tBuildingName\n"
+      "1\tA\t1\t10\t2147483647\ti\td\t1\tb\n";
+  Boot();
+  Ceo(1).SetLv(3);
+  EXPECT_EQ(Ceo(1).GetCost(), std::numeric_limits<int32_t>::max());
+  Currency().SetDiamond(1e12);
+  EXPECT_TRUE(Ceo(1).CanUpgrade());
 }
 
 TEST_F(EconomyTest, CeoLevelPricesAndSkillSums) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "core/bus/bus_spy.h"
 #include "economy/economy_fixture.h"
@@ -406,6 +407,35 @@ TEST_F(EconomyTest, StepsAndStagesOfTheFloorModel) {
     EXPECT_EQ(Floor(1).GetShowStep(), c.step) << c.level;
     EXPECT_FLOAT_EQ(Floor(1).GetStepProgress(), c.progress) << c.level;
     EXPECT_EQ(Floor(1).IsChangeView(), c.change) << c.level;
+  }
+}
+
+// Table and save values meet in the attack sum; any ints give an int, never an overflow.
+TEST_F(EconomyTest, TheAttackHoldsToTheIntsWhateverTheTableAndTheSaveHold) {
+  struct Case {
+    const char* name;
+    const char* attackBase;
+    const char* attackMul;
+    int32_t level;
+    int32_t attack;
+  };
+  const Case cases[] = {
+      {"a sound floor", "2", "3", 5, 2 + 3 * 4},
+      {"the largest multiplier", "1", "2147483647", 25, std::numeric_limits<int32_t>::max()},
+      {"the largest base", "2147483647", "1", 2, std::numeric_limits<int32_t>::max()},
+      {"the lowest level", "2", "2", std::numeric_limits<int32_t>::min(),
+       std::numeric_limits<int32_t>::min()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RefFloor::cacheMap.Clear();
+    LoadRows<RefFloor>("floor",
+                       std::string("f\nFloorID\tFactory\tGrindRate\tUnlockTime\tAttackBase\tAttackMul\n"
+                                   "1\t1\t1\t0\t") +
+                           c.attackBase + "\t" + c.attackMul + "\n");
+    engine::PrefStore::Current().SetInt("FACTORY_LEVEL_1_1", c.level);
+    const FactoryInfo factory(1, {RefFloor::cacheMap.Find(1)});
+    EXPECT_EQ(factory.GetFloorInfoFromID(1)->Attack, c.attack);
   }
 }
 

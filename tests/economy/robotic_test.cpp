@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "core/bus/bus_spy.h"
 #include "economy/economy_fixture.h"
@@ -17,6 +18,13 @@ TEST_F(EconomyTest, ArmCostsGrowByFourPerLevelAndFactory) {
   EXPECT_NEAR(arm.GetUpgradeCost(), 6.27e13, 0.01e13);
   RoboticInfo& second = *Factory(2).RoboticInfo;
   EXPECT_EQ(second.GetUpgradeCost(), std::pow(4.0, 21) * 12);
+}
+
+TEST_F(EconomyTest, AnArmLevelPastTheIntsCostsMoreThanAnyCash) {
+  engine::PrefStore::Current().SetInt("ROBOTIC_LEVEL_2", std::numeric_limits<int32_t>::max());
+  LoadTables();
+  const FactoryInfo factory(2, {RefFloor::cacheMap.Find(11)});
+  EXPECT_EQ(factory.RoboticInfo->GetUpgradeCost(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(EconomyTest, ArmUpgradeNeedsTheWholePriceAndSkipsTheSpendMission) {

@@ -1,5 +1,6 @@
 #include "features/saved_key_table.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Entry {
 };
 
 std::string Stamp(int64_t seconds) { return std::to_string(seconds); }
+
+constexpr int32_t kMostInt = std::numeric_limits<int32_t>::max();
 
 // A saved value that cannot occur (beside what else the save holds) and the
 // sound value start-up puts in its place.
@@ -55,6 +58,28 @@ const std::vector<DamagedCase>& DamagedCases() {
        std::string("253402300799")},
       {"boost stamp before the epoch", {"BoostLastTime_Boost_x2", std::string("-1")}, std::string("0")},
       {"offline stamp before the epoch", {"OfflineDate", std::string("-1700000000")}, std::string("0")},
+      {"grade 0", {"Grade", 0}, 1},
+      {"a grade whose experience passes the ints", {"Grade", kMostInt}, 21474835},
+      {"negative best score", {"BestScore", -1}, 0},
+      {"a bool of 2 reads false", {"SHOW_NEXT_WORLD", 2}, 0},
+      {"research past its Max", {"11_UpgradeLv", 11}, 10},
+      {"negative research level", {"16_UpgradeLv", -1}, 0},
+      {"negative boosts in stock", {"BoostBackpack_1", -3}, 0},
+      {"boosts in stock with no room for one more", {"BoostBackpack_1", kMostInt}, kMostInt - 1},
+      {"boost end before the epoch", {"BoostTotalTime_Boost_x2", std::string("-5")}, std::string("0")},
+      {"CEO level above the highest", {"CEOLv_1", 6}, 5},
+      {"more hires than CEOs", {"HireCEOCount", 99999}, 3},
+      {"negative play minutes", {"CountMinute", -1}, 0},
+      {"a language with no texts", {"CurLanguage", 99}, 10},
+      {"a guide step past the skip", {"GUIDEID", 21}, 20},
+      {"negative achievement progress", {"AchievementCurValue_101", -5}, 0},
+      {"achievement state 0", {"AchievementState_101", 0}, 1},
+      {"achievement state 9", {"AchievementState_101", 9}, 3},
+      {"an item in use the shop lacks", {"UseItemID", 77}, 0},
+      {"an unlocked flag of 5", {"UnLockItemId1", 5}, 0},
+      {"a negative mission reward", {"MissionReward_1", -20}, 0},
+      {"a floor counter NaN", {"ReachFloor_2", std::string("nan")}, std::string("0")},
+      {"a negative floor counter", {"ReachFloorAny", std::string("-3")}, std::string("0")},
   };
   return cases;
 }
@@ -113,6 +138,23 @@ TEST_F(EconomyTest, StartUpLeavesSoundSavedValuesAlone) {
       {"ROBOTIC_LEVEL_2", 20},
       {"BoostLastTime_Boost_x2", std::string("0")},
       {"OfflineDate", Stamp(kStartSeconds)},
+      {"BoostTotalTime_Boost_x2", Stamp(kStartSeconds + 300)},
+      {"Grade", 3},
+      {"BestScore", 10},
+      {"SHOW_NEXT_WORLD", 1},
+      {"11_UpgradeLv", 10},
+      {"BoostBackpack_1", 4},
+      {"CEOLv_1", 5},
+      {"HireCEOCount", 3},
+      {"CountMinute", 100},
+      {"CurLanguage", 15},
+      {"GUIDEID", 20},
+      {"AchievementCurValue_101", 150},
+      {"AchievementState_101", 3},
+      {"UseItemID", 11},
+      {"UnLockItemId1", 1},
+      {"MissionReward_1", 5},
+      {"UnlockFactory", std::string("2")},
       // Keys no row covers, a value of another kind and a text that is no number:
       // the models read the last two as their defaults and log what they must.
       {"FACTORY_LEVEL_1_3_old", -4},

@@ -61,22 +61,29 @@ class RefBaseTest : public test::RefDataTest {
   RefProbe probe_;
 };
 
-TEST_F(RefBaseTest, NumbersThatDoNotParseReadZeroWithoutALog) {
+TEST_F(RefBaseTest, NumbersThatDoNotParseReadZeroWithTheRowError) {
   struct Case {
     const char* cell;
     int32_t asInt;
     float asFloat;
+    bool intLogged;
+    bool floatLogged;
   };
   const Case cases[] = {
-      {"12", 12, 12.0f}, {"-3", -3, -3.0f}, {"1.5", 0, 1.5f},
-      {"abc", 0, 0.0f},  {"", 0, 0.0f},     {"2e3", 0, 2000.0f},
+      {"12", 12, 12.0f, false, false}, {"-3", -3, -3.0f, false, false}, {"1.5", 0, 1.5f, true, false},
+      {"abc", 0, 0.0f, true, true},    {"", 0, 0.0f, false, false},     {"2e3", 0, 2000.0f, true, false},
+      {"1e40", 0, 0.0f, true, true},
   };
+  const std::string rowError = "表\"RefProbe\"：第3行第Value列数据填写错误: ";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
     RefProbe& probe = Read({{"Value", c.cell}});
     EXPECT_EQ(probe.GetInt("Value"), c.asInt);
     EXPECT_EQ(probe.GetFloat("Value"), c.asFloat);
-    EXPECT_TRUE(Errors().empty());
+    std::vector<std::string> expected;
+    if (c.intLogged) expected.push_back(rowError + c.cell);
+    if (c.floatLogged) expected.push_back(rowError + c.cell);
+    EXPECT_EQ(Errors(), Logged(expected));
   }
 }
 

@@ -96,7 +96,7 @@ TEST_F(RefWorldTest, AColumnHeadedWorldNameLeavesTheNamesEmpty) {
   test::ExpectError("表\"RefWorld\"：第4行第MapName列数据填写错误: ");
 }
 
-TEST_F(RefRowTest, WholeNumberColumnsReadFractionsAsZero) {
+TEST_F(RefRowTest, WholeNumberColumnsReadFractionsAsZeroWithTheRowError) {
   Load<RefFloor>(
       "floors\nFloorID\tFactory\tGrindRate\tUnlockTime\tAttackBase\tAttackMul\n"
       "1\t1\t1\t3\t1\t1\n2\t1\t1\t2.5\t1\t1\n");
@@ -105,6 +105,8 @@ TEST_F(RefRowTest, WholeNumberColumnsReadFractionsAsZero) {
   Load<RefProduct>("products\nID\tLevel\tCount\tStar\n1\t1\t2\t4\n2\t2\t6\t1.5\n");
   EXPECT_EQ(RefProduct::GetRef(1)->Star, 4.0);
   EXPECT_EQ(RefProduct::GetRef(2)->Star, 0.0);
+  test::ExpectError("表\"RefFloor\"：第4行第UnlockTime列数据填写错误: 2.5");
+  test::ExpectError("表\"RefProduct\"：第4行第Star列数据填写错误: 1.5");
 }
 
 TEST_F(RefRowTest, TheTableNameIsTheClassNameWithoutRefInLowerCase) {

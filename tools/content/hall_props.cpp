@@ -214,11 +214,11 @@ void AddHallFloor(Json& hall, Trade trade, const std::string& main, const Mood& 
     case Trade::Electronics: {  // dark anti-static slabs under a light grid
       Tile(hall, w, s, across, deep, tint("#46546A"));
       for (int i = 5; i < across; i += 5)
-        Add(hall, Shape("GridLine", "box", {w + i, 0.006, (kHall[2] + kHall[3]) / 2}, {0.08, 0.01, deep},
-                        tint("#7FA7D0")));
+        Add(hall, Shape("GridLine", "box", {static_cast<double>(w + i), 0.006, (kHall[2] + kHall[3]) / 2},
+                        {0.08, 0.01, static_cast<double>(deep)}, tint("#7FA7D0")));
       for (int j = 5; j < deep; j += 5)
-        Add(hall, Shape("GridLine", "box", {(kHall[0] + kHall[1]) / 2, 0.006, s + j}, {across, 0.01, 0.08},
-                        tint("#7FA7D0")));
+        Add(hall, Shape("GridLine", "box", {(kHall[0] + kHall[1]) / 2, 0.006, static_cast<double>(s + j)},
+                        {static_cast<double>(across), 0.01, 0.08}, tint("#7FA7D0")));
       break;
     }
     case Trade::Textiles: {  // long planks, staggered, in three wood shades

@@ -45,15 +45,10 @@ void CheckResearch(const LoadedTables& tables, TableReport& report) {
   float researchCost = 0;
   for (const auto& [key, row] : RefUpgrade::cacheMap) {
     const bool global = row->WorldID == kGlobalResearch;
-    const int32_t factory = row->WorldID - kFactoryResearchBase;
-    if (!global && !tables.factories.contains(factory))
+    const int64_t factory = int64_t{row->WorldID} - kFactoryResearchBase;
+    if (!global && !tables.factories.contains(static_cast<int32_t>(factory)))
       report.Error("upgrade",
                    Format("research {0}: WorldID {1} is neither 0 nor 99 + a factory id", key, row->WorldID));
-    if (row->Max < 1) report.Error("upgrade", Format("research {0}: Max {1} is below 1", key, row->Max));
-    if (row->BaseCost < 1)
-      report.Error("upgrade", Format("research {0}: BaseCost {1} is below 1", key, row->BaseCost));
-    if (row->GrindRate <= 0) report.Error("upgrade", Format("research {0}: GrindRate must be above 0", key));
-    if (row->Profit <= 0) report.Error("upgrade", Format("research {0}: Profit must be above 0", key));
     if (row->Name.empty() || row->Desc.empty())
       report.Error("upgrade", Format("research {0} needs a name and a description", key));
     if (Placeholders(row->Desc) != std::set<int32_t>{0})
@@ -62,7 +57,7 @@ void CheckResearch(const LoadedTables& tables, TableReport& report) {
       if (global)
         report.Error("upgrade", Format("research {0}: common rows of WorldID 0 are never listed", key));
       else
-        ++commonRows[factory];
+        ++commonRows[static_cast<int32_t>(factory)];
     }
     if (!ResearchRowCounts(row->ProfitType, row->WorldID))
       report.Error("upgrade", Format("research {0}: a {1} row with WorldID {2} is never counted", key,
@@ -84,7 +79,6 @@ void CheckBoosts(TableReport& report) {
   std::set<BoostType> types;
   for (const auto& [key, row] : RefBoost::cacheMap) {
     types.insert(row->BoostType);
-    if (row->Time < 1) report.Error("boost", Format("boost {0} lasts {1} seconds", key, row->Time));
     std::string_view name = EnumName(row->BoostType);
     float named = 0;
     engine::TryParseFloat(name.substr(name.find('x') + 1), named);
@@ -98,13 +92,11 @@ void CheckBoosts(TableReport& report) {
 
 void CheckCeos(TableReport& report) {
   if (RefCEO::cacheMap.empty()) report.Error("ceo", "no CEOs");
-  int32_t totalWeight = 0;
+  int64_t totalWeight = 0;
   std::map<CEOSkillType, float> maxAddition;
   for (const auto& [key, row] : RefCEO::cacheMap) {
     if (row->Name.empty() || row->Icon.empty() || row->Desc.empty())
       report.Error("ceo", Format("CEO {0} needs a name, an icon and a description", key));
-    if (row->Probability < 0) report.Error("ceo", Format("CEO {0}: negative Probability", key));
-    if (row->Cost < 1) report.Error("ceo", Format("CEO {0}: Cost {1} makes level 2 free", key, row->Cost));
     totalWeight += row->Probability;
     int32_t skills = 0;
     for (std::string_view part : SplitList(row->Skills, ',')) {

@@ -27,12 +27,13 @@ constexpr int32_t kUnitRowsForAnyDouble = 103;
 constexpr int32_t kFirstWorld = 100;
 
 void CheckUnits(TableReport& report) {
-  int32_t expected = 0;
+  // 64 bits: a key of the largest int has a successor too.
+  int64_t expected = 0;
   std::set<std::string> parts;
   for (const auto& [key, row] : RefUnits::cacheMap) {
     if (key != expected)
       report.Error("units", Format("UnitsID {0} follows {1}; ids must run 0, 1, 2, ...", key, expected - 1));
-    expected = key + 1;
+    expected = int64_t{key} + 1;
     if (row->Part.empty()) report.Error("units", Format("UnitsID {0} has no suffix", key));
     if (!parts.insert(row->Part).second)
       report.Error("units", Format("suffix \"{0}\" appears twice", row->Part));
@@ -60,10 +61,13 @@ void CheckWorlds(const LoadedTables& tables, TableReport& report) {
                                    row->StartFactory, row->EndFactory));
       continue;
     }
-    for (int32_t f = row->StartFactory; f <= row->EndFactory; ++f) {
-      if (!tables.factories.contains(f))
+    // Up to the first factory missing: the range may be as wide as the ints.
+    for (int64_t f = row->StartFactory; f <= row->EndFactory; ++f) {
+      if (!tables.factories.contains(static_cast<int32_t>(f))) {
         report.Error("world", Format("world {0} spans factory {1}, which has no floors", key, f));
-      auto [it, added] = worldOfFactory.emplace(f, key);
+        break;
+      }
+      auto [it, added] = worldOfFactory.emplace(static_cast<int32_t>(f), key);
       if (!added)
         report.Error("world", Format("factory {0} lies in world {1} and in world {2}", f, it->second, key));
     }
@@ -118,11 +122,11 @@ void CheckFloors(const LoadedTables& tables, TableReport& report) {
     report.Error("floor", "no floors at all");
     return;
   }
-  int32_t expected = 1;
+  int64_t expected = 1;
   for (int32_t f : tables.factories) {
     if (f != expected)
       report.Error("floor", Format("factory ids must run 1, 2, 3, ...; {0} follows {1}", f, expected - 1));
-    expected = f + 1;
+    expected = int64_t{f} + 1;
   }
   std::map<int32_t, std::vector<int32_t>> floorsByFactory;
   for (const auto& [key, row] : RefFloor::cacheMap) {
@@ -131,37 +135,30 @@ void CheckFloors(const LoadedTables& tables, TableReport& report) {
     if (row->Factory != owner)
       report.Error("floor", Format("floor {0} is listed in factory {1}; its id belongs to factory {2}", key,
                                    row->Factory, owner));
-    if (row->GrindRate < 1)
-      report.Error("floor", Format("floor {0}: GrindRate {1} is below 1", key, row->GrindRate));
-    if (row->UnlockTime < 0) report.Error("floor", Format("floor {0}: negative build time", key));
-    if (row->AttackBase < 1 || row->AttackMul < 0)
-      report.Error("floor", Format("floor {0}: AttackBase {1} and AttackMul {2} leave products unworked", key,
-                                   row->AttackBase, row->AttackMul));
   }
   for (const auto& [factory, floors] : floorsByFactory) {
+    // 64 bits: the ids of factory 2^31 - 1 lie past the ints.
+    const int64_t firstId = (int64_t{factory} - 1) * kFloorsPerFactory + 1;
+    const int64_t lastId = int64_t{factory} * kFloorsPerFactory;
     std::vector<std::string> missing;
-    for (int32_t id = (factory - 1) * kFloorsPerFactory + 1; id <= factory * kFloorsPerFactory; ++id)
+    for (int64_t id = firstId; id <= lastId; ++id)
       if (std::find(floors.begin(), floors.end(), id) == floors.end()) missing.push_back(engine::ToText(id));
     if (static_cast<int32_t>(floors.size()) != kFloorsPerFactory || !missing.empty()) {
       std::string list;
       for (const std::string& id : missing) list += (list.empty() ? "" : ", ") + id;
-      report.Error("floor",
-                   Format("factory {0} has {1} floors; it needs ten with ids {2} to {3}{4}", factory,
-                          static_cast<int32_t>(floors.size()), (factory - 1) * kFloorsPerFactory + 1,
-                          factory * kFloorsPerFactory, missing.empty() ? "" : " (missing: " + list + ")"));
+      report.Error("floor", Format("factory {0} has {1} floors; it needs ten with ids {2} to {3}{4}", factory,
+                                   static_cast<int32_t>(floors.size()), firstId, lastId,
+                                   missing.empty() ? "" : " (missing: " + list + ")"));
     }
   }
   if (const RefFloor* first = RefFloor::cacheMap.Find(1); first && first->UnlockTime > 1)
     report.Warning("floor", "the very first floor takes more than a minute to build");
-  CheckWholeNumbers(tables, "floor", "UnlockTime", report);
 }
 
-void CheckProducts(const LoadedTables& tables, TableReport& report) {
+void CheckProducts(TableReport& report) {
   std::map<int32_t, int32_t> rowsByLevel;
   for (const auto& [key, row] : RefProduct::cacheMap) {
     ++rowsByLevel[row->Level];
-    if (row->Count < 1) report.Error("product", Format("product {0}: Count {1} is below 1", key, row->Count));
-    if (row->Star < 0) report.Error("product", Format("product {0}: negative stars", key));
   }
   for (int32_t level = 1; level <= kProductLevels; ++level) {
     if (!rowsByLevel.contains(level))
@@ -175,7 +172,6 @@ void CheckProducts(const LoadedTables& tables, TableReport& report) {
       report.Error("product",
                    Format("no row keyed {0} holds level {0}; the new-product window reads it by key", level));
   }
-  CheckWholeNumbers(tables, "product", "Star", report);
 }
 
 }  // namespace
@@ -185,7 +181,7 @@ void CheckFactoryTables(const LoadedTables& tables, TableReport& report) {
   CheckWorlds(tables, report);
   CheckMaps(tables, report);
   CheckFloors(tables, report);
-  CheckProducts(tables, report);
+  CheckProducts(report);
 }
 
 }  // namespace bw::tables

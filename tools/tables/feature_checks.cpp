@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/math/rounding.h"
 #include "engine/text/format.h"
 #include "refdata/ref_achievement.h"
 #include "refdata/ref_boost.h"
@@ -73,9 +74,6 @@ void CheckMissions(const LoadedTables& tables, TableReport& report) {
   const int32_t factories = static_cast<int32_t>(tables.factories.size());
   const int32_t lastFloor = RefFloor::cacheMap.empty() ? 0 : factories * kFloorsPerFactory;
   for (const auto& [key, row] : RefMission::cacheMap) {
-    if (row->Condition < 1)
-      report.Error("mission", Format("mission {0}: Condition {1}", key, row->Condition));
-    if (row->RewardValue < 1) report.Error("mission", Format("mission {0} pays nothing", key));
     if (row->RewardType != RewardType::Diamond)
       report.Warning("mission", Format("mission {0}: a {1} reward is paid in diamonds all the same", key,
                                        EnumName(row->RewardType)));
@@ -110,13 +108,11 @@ void CheckMissions(const LoadedTables& tables, TableReport& report) {
 }
 
 void CheckSpin(TableReport& report) {
-  int32_t total = 0;
+  int64_t total = 0;
   for (const auto& [key, row] : RefSpin::cacheMap) {
-    total += std::max(row->Probability, 0);
-    if (row->Probability < 0) report.Error("spin", Format("slot {0}: negative Probability", key));
+    total += row->Probability;
     if (row->RewardType == RewardType::Item)
       report.Error("spin", Format("slot {0}: Item rewards pay a single coin", key));
-    if (row->Value < 1) report.Error("spin", Format("slot {0} pays nothing", key));
   }
   if (total == 0)
     report.Error("spin", "the weights are all zero (or there are no slots); the draw names no slot");
@@ -137,9 +133,9 @@ void CheckAchievements(const LoadedTables& tables, TableReport& report) {
     if (!levelExists)
       report.Error("achievement", Format("achievement {0} counts product level {1}, which does not exist",
                                          key, row->ProductID));
-    if (static_cast<int32_t>(row->Difficulty * static_cast<float>(row->Condition)) < 1)
+    // The goal as the game counts it, through the conversion that saturates.
+    if (engine::ToInt32Trunc(row->Difficulty * static_cast<float>(row->Condition)) < 1)
       report.Error("achievement", Format("achievement {0}: its goal Difficulty x Condition is below 1", key));
-    if (row->Profit <= 0) report.Error("achievement", Format("achievement {0} grants no profit", key));
     if (Placeholders(row->Desc) != std::set<int32_t>{0})
       report.Error("achievement", Format("achievement {0}: Desc needs the goal placeholder {{0}}", key));
     profitByFactory[row->WorldID] += row->Profit;
@@ -167,20 +163,18 @@ void CheckTips(TableReport& report) {
     if (row->TipGuideType == TipGuideType::Upgrade || row->TipGuideType == TipGuideType::Farm)
       report.Warning("tipguide",
                      Format("hint {0}: {1} hints are never shown", key, EnumName(row->TipGuideType)));
-    if (row->Time < 0) report.Error("tipguide", Format("hint {0}: negative Time", key));
     if (row->IconStr.empty() || row->Desc.empty())
       report.Error("tipguide", Format("hint {0} needs an icon and a description", key));
   }
 }
 
 void CheckSignAndTasks(TableReport& report) {
-  int32_t day = 1;
+  int64_t day = 1;
   int32_t previous = 0;
   for (const auto& [key, row] : RefSign::cacheMap) {
     if (key != day)
       report.Error("sign", Format("day {0} follows day {1}; days must run 1, 2, 3, ...", key, day - 1));
-    day = key + 1;
-    if (row->RewardNum < 1) report.Error("sign", Format("day {0} pays nothing", key));
+    day = int64_t{key} + 1;
     if (row->RewardType != RewardType::Coin)
       report.Warning("sign", Format("day {0}: a {1} reward is paid as cash all the same", key,
                                     EnumName(row->RewardType)));
@@ -194,7 +188,6 @@ void CheckSignAndTasks(TableReport& report) {
     else if (row->TaskType != TaskType::SignInDay)
       report.Warning("task", Format("task {0} counts {1}, which nothing in the game raises", key,
                                     EnumName(row->TaskType)));
-    if (row->Condition < 1) report.Error("task", Format("task {0} is done from the start", key));
   }
 }
 

@@ -23,7 +23,8 @@ struct LoadedTables {
   const ParsedTable& Parsed(std::string_view table) const;
 };
 
-// A table file that cannot be read and every error line the parser logs are errors.
+// A table file that cannot be read and every error line the parser logs are errors; the
+// parser holds every number to its column's rule (refdata/value_rules.h).
 LoadedTables LoadTables(const std::filesystem::path& dir, TableReport& report);
 
 }  // namespace bw::tables

@@ -32,7 +32,6 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   bw::tables::TableReport report;
   const bw::tables::LoadedTables tables = bw::tables::LoadTables(dir, report);
-  bw::tables::CheckFiniteNumbers(tables, report);
   bw::tables::CheckFactoryTables(tables, report);
   bw::tables::CheckEconomyTables(tables, report);
   bw::tables::CheckFeatureTables(tables, report);

@@ -1,8 +1,5 @@
 #include "table_checks.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/text/format.h"
 #include "engine/text/number_text.h"
 
@@ -29,30 +26,6 @@ std::set<int32_t> Placeholders(std::string_view text) {
     if (engine::TryParseInt32(text.substr(open + 1, close - open - 1), index)) found.insert(index);
   }
   return found;
-}
-
-void CheckFiniteNumbers(const LoadedTables& tables, TableReport& report) {
-  for (const auto& [table, rows] : tables.parsed)
-    for (const ParsedRow& row : rows)
-      for (const auto& [field, text] : row.cells) {
-        float value = 0;
-        // Digits tell a number from a word such as "Infinity" in a text column.
-        const bool numeric =
-            std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-        if (numeric && engine::TryParseFloat(text, value) && !std::isfinite(value))
-          report.Error(table, Format("row {0}: {1} \"{2}\" is too large a number", row.key, field, text));
-      }
-}
-
-void CheckWholeNumbers(const LoadedTables& tables, std::string_view table, std::string_view field,
-                       TableReport& report) {
-  for (const ParsedRow& row : tables.Parsed(table)) {
-    auto cell = row.cells.find(field);
-    int32_t value = 0;
-    if (cell != row.cells.end() && !engine::TryParseInt32(cell->second, value))
-      report.Error(table, Format("row {0}: {1} \"{2}\" is not a whole number and reads as 0", row.key, field,
-                                 cell->second));
-  }
 }
 
 }  // namespace bw::tables

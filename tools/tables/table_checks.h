@@ -22,9 +22,6 @@ void CheckFeatureTables(const LoadedTables& tables, TableReport& report);
 // Translations, and a translation row for every text the other tables show.
 void CheckLanguageTable(const LoadedTables& tables, TableReport& report);
 
-// Number cells that read as infinity or NaN ("1e40" in a float column), in every table.
-void CheckFiniteNumbers(const LoadedTables& tables, TableReport& report);
-
 // Scene templates and sprites the tables name, in the resource root above the tables
 // or in one of the roots of generated content (warnings; folders that no root has
 // yet are skipped).
@@ -35,8 +32,5 @@ void CheckContentReferences(const std::filesystem::path& tablesDir,
 std::vector<std::string_view> SplitList(std::string_view text, char separator);
 // The placeholder numbers {n} of a format text.
 std::set<int32_t> Placeholders(std::string_view text);
-// The cell of `field` in every parsed row holds a decimal integer (whole numbers only).
-void CheckWholeNumbers(const LoadedTables& tables, std::string_view table, std::string_view field,
-                       TableReport& report);
 
 }  // namespace bw::tables

@@ -5,6 +5,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/log/debug.h"
 #include "engine/math/color.h"
+#include "engine/resources/json_parse.h"
 #include "engine/resources/resources.h"
 
 namespace bw::engine {
@@ -318,7 +319,7 @@ class Parser {
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view text,
                                                                     std::string_view name) {
-  json doc = json::parse(text, nullptr, false);
+  json doc = ParseJsonQuietly(text);
   if (doc.is_discarded() || !doc.is_object()) {
     Debug::LogError("Animator controller " + std::string(name) + ": bad JSON");
     return nullptr;

@@ -1,32 +1,44 @@
 #include "engine/font/font.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_OUTLINE_H
+
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "engine/font/glyph_atlas.h"
 #include "engine/log/debug.h"
 #include "engine/resources/resources.h"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
-#include <stb_truetype.h>
-#pragma GCC diagnostic pop
-
 namespace bw::engine {
 
 struct Font::Impl {
-  std::string bytes;  // stb reads the file in place
-  stbtt_fontinfo info{};
+  std::string bytes;  // FreeType reads the file in place
+  FT_Face face = nullptr;
+  ~Impl() {
+    if (face) FT_Done_Face(face);
+  }
 };
 
 namespace {
 
-// The sfnt tags stb_truetype reads: TrueType outlines, "true", OpenType CFF.
+// No real glyph is this many ems wide or tall; a damaged outline may claim any
+// size, and drawing it would allocate the whole bitmap.
+constexpr FT_Pos kMaxGlyphEms = 4;
+
+// One library for every font, kept for the life of the process.
+FT_Library Library() {
+  static FT_Library library = [] {
+    FT_Library created = nullptr;
+    return FT_Init_FreeType(&created) == 0 ? created : nullptr;
+  }();
+  return library;
+}
+
+// The sfnt tags the game reads: TrueType outlines, "true", OpenType CFF.
 bool LooksLikeFont(const std::string& bytes) {
   if (bytes.size() < 12) return false;
   static const char* const tags[] = {"\x00\x01\x00\x00", "true", "OTTO"};
@@ -39,12 +51,11 @@ bool LooksLikeFont(const std::string& bytes) {
 
 Font::Font(std::unique_ptr<Impl> impl, std::string name)
     : impl_(std::move(impl)), name_(std::move(name)), atlas_(std::make_unique<GlyphAtlas>(*this)) {
-  int ascent = 0, descent = 0, lineGap = 0;
-  stbtt_GetFontVMetrics(&impl_->info, &ascent, &descent, &lineGap);
-  unitsToEm_ = stbtt_ScaleForMappingEmToPixels(&impl_->info, 1.0f);
-  ascent_ = static_cast<float>(ascent) * unitsToEm_;
-  descent_ = static_cast<float>(-descent) * unitsToEm_;
-  lineGap_ = static_cast<float>(lineGap) * unitsToEm_;
+  const FT_Face face = impl_->face;
+  unitsToEm_ = 1.0f / static_cast<float>(face->units_per_EM);
+  ascent_ = static_cast<float>(face->ascender) * unitsToEm_;
+  descent_ = static_cast<float>(-face->descender) * unitsToEm_;
+  lineGap_ = static_cast<float>(face->height - face->ascender + face->descender) * unitsToEm_;
 }
 
 Font::~Font() = default;
@@ -63,8 +74,11 @@ std::shared_ptr<const Font> Font::LoadResource(std::string_view path) {
 std::shared_ptr<const Font> Font::FromBytes(std::string bytes, std::string_view name) {
   auto impl = std::make_unique<Impl>();
   impl->bytes = std::move(bytes);
-  const auto* data = reinterpret_cast<const unsigned char*>(impl->bytes.data());
-  if (!LooksLikeFont(impl->bytes) || !stbtt_InitFont(&impl->info, data, 0)) {
+  const auto* data = reinterpret_cast<const FT_Byte*>(impl->bytes.data());
+  const bool opened =
+      LooksLikeFont(impl->bytes) && Library() &&
+      FT_New_Memory_Face(Library(), data, static_cast<FT_Long>(impl->bytes.size()), 0, &impl->face) == 0;
+  if (!opened || !FT_IS_SCALABLE(impl->face) || impl->face->units_per_EM == 0) {
     Debug::LogError("Font " + std::string(name) + " is not a TrueType font");
     return nullptr;
   }
@@ -74,7 +88,7 @@ std::shared_ptr<const Font> Font::FromBytes(std::string bytes, std::string_view 
 int Font::GlyphIndex(char32_t codepoint) const {
   auto it = glyphs_.find(codepoint);
   if (it != glyphs_.end()) return it->second;
-  int glyph = stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint));
+  int glyph = static_cast<int>(FT_Get_Char_Index(impl_->face, codepoint));
   glyphs_.emplace(codepoint, glyph);
   return glyph;
 }
@@ -82,32 +96,53 @@ int Font::GlyphIndex(char32_t codepoint) const {
 float Font::Advance(int glyph, float size) const {
   auto it = advances_.find(glyph);
   if (it == advances_.end()) {
-    int advance = 0, bearing = 0;
-    stbtt_GetGlyphHMetrics(&impl_->info, glyph, &advance, &bearing);
-    it = advances_.emplace(glyph, advance).first;
+    FT_Fixed advance = 0;
+    if (glyph < 0 ||
+        FT_Get_Advance(impl_->face, static_cast<FT_UInt>(glyph), FT_LOAD_NO_SCALE, &advance) != 0)
+      advance = 0;
+    it = advances_.emplace(glyph, static_cast<int>(advance)).first;
   }
   return static_cast<float>(it->second) * unitsToEm_ * size;
 }
 
 float Font::Kerning(int left, int right, float size) const {
-  if (left == 0 || right == 0) return 0.0f;
-  return static_cast<float>(stbtt_GetGlyphKernAdvance(&impl_->info, left, right)) * unitsToEm_ * size;
+  if (left <= 0 || right <= 0 || !FT_HAS_KERNING(impl_->face)) return 0.0f;
+  FT_Vector kern{};
+  if (FT_Get_Kerning(impl_->face, static_cast<FT_UInt>(left), static_cast<FT_UInt>(right),
+                     FT_KERNING_UNSCALED, &kern) != 0)
+    return 0.0f;
+  return static_cast<float>(kern.x) * unitsToEm_ * size;
 }
 
 GlyphBitmap Font::Rasterize(int glyph, int pixelSize) const {
   GlyphBitmap bitmap;
-  if (pixelSize <= 0 || stbtt_IsGlyphEmpty(&impl_->info, glyph)) return bitmap;
-  float scale = unitsToEm_ * static_cast<float>(pixelSize);
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  stbtt_GetGlyphBitmapBox(&impl_->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
-  if (x1 <= x0 || y1 <= y0) return bitmap;
-  bitmap.width = x1 - x0;
-  bitmap.height = y1 - y0;
-  bitmap.offsetX = x0;
-  bitmap.offsetY = y0;
-  bitmap.pixels.assign(static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height), 0);
-  stbtt_MakeGlyphBitmap(&impl_->info, bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width, scale,
-                        scale, glyph);
+  const FT_Face face = impl_->face;
+  // Unhinted, as the layout's advances are: no font program runs on the glyph.
+  if (glyph < 0 || pixelSize <= 0 || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
+      FT_Load_Glyph(face, static_cast<FT_UInt>(glyph), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+      face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+    return bitmap;
+  FT_BBox box{};
+  FT_Outline_Get_CBox(&face->glyph->outline, &box);
+  const FT_Pos limit = kMaxGlyphEms * pixelSize * 64;  // 26.6 fixed point
+  if (box.xMax - box.xMin > limit || box.yMax - box.yMin > limit) {
+    Debug::LogWarning("Font " + name_ + ": glyph " + std::to_string(glyph) + " is larger than " +
+                      std::to_string(kMaxGlyphEms) + " ems, drawn blank");
+    return bitmap;
+  }
+  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return bitmap;
+  const FT_Bitmap& drawn = face->glyph->bitmap;
+  if (drawn.width == 0 || drawn.rows == 0 || drawn.pixel_mode != FT_PIXEL_MODE_GRAY ||
+      drawn.pitch < static_cast<int>(drawn.width))
+    return bitmap;
+  bitmap.width = static_cast<int>(drawn.width);
+  bitmap.height = static_cast<int>(drawn.rows);
+  bitmap.offsetX = face->glyph->bitmap_left;
+  bitmap.offsetY = -face->glyph->bitmap_top;
+  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height));
+  for (int row = 0; row < bitmap.height; ++row)
+    std::memcpy(&bitmap.pixels[static_cast<size_t>(row) * static_cast<size_t>(bitmap.width)],
+                drawn.buffer + static_cast<std::ptrdiff_t>(row) * drawn.pitch, drawn.width);
   return bitmap;
 }
 

@@ -1,4 +1,4 @@
-// A TrueType font read with stb_truetype: metrics and advances at any size,
+// A TrueType font read with FreeType: metrics and advances at any size,
 // known without drawing anything so text layout works headless, and glyph
 // bitmaps for the atlas. Sizes are em sizes in the caller's units (UI units
 // for canvas texts). Loaded through Resources ("Fonts/DejaVuSans" + ".ttf").

@@ -64,6 +64,11 @@ int64_t ToInt64Trunc(double value) {
   return static_cast<int64_t>(value);
 }
 
+int32_t SaturateToInt32(int64_t value) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 int32_t ToInt32Round(double value) {
   if (std::isnan(value)) {
     LogRangeError("ToInt32Round", value);

@@ -18,6 +18,8 @@ double RoundHalfEven(double value, int decimals);
 int32_t ToInt32Trunc(double value);
 // Unchecked (long) cast: truncates toward zero; NaN and out of range give INT64_MIN.
 int64_t ToInt64Trunc(double value);
+// The int nearest to `value`: sums of table and save values reckoned in 64 bits, held to the ints.
+int32_t SaturateToInt32(int64_t value);
 // Convert.ToInt32: rounds halves to even; NaN gives 0 and out of range saturates, with an error log.
 int32_t ToInt32Round(double value);
 

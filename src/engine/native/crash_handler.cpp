@@ -12,6 +12,8 @@ namespace {
 
 // Fixed storage: the handler may not allocate.
 char notePath[1024];
+// A stack overflow leaves the handler no stack of its own: it runs on this one.
+alignas(16) char alternateStack[64 * 1024];
 bool isInstalled = false;
 constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 
@@ -64,11 +66,14 @@ void OnFatalSignal(int sig) {
 bool CrashHandler::Install(const std::string& path) {
   std::strncpy(notePath, path.c_str(), sizeof(notePath) - 1);
   notePath[sizeof(notePath) - 1] = '\0';
+  stack_t stack{};
+  stack.ss_sp = alternateStack;
+  stack.ss_size = sizeof(alternateStack);
+  bool ok = sigaltstack(&stack, nullptr) == 0;
   struct sigaction action {};
   action.sa_handler = OnFatalSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
-  bool ok = true;
+  action.sa_flags = SA_RESETHAND | SA_ONSTACK;
   for (int sig : kSignals) ok = sigaction(sig, &action, nullptr) == 0 && ok;
   isInstalled = ok;
   return ok;

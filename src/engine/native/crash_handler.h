@@ -9,8 +9,10 @@ namespace bw::engine {
 
 class CrashHandler {
  public:
-  // Installs the handler for SIGSEGV, SIGABRT, SIGBUS and SIGFPE; the note goes
-  // to notePath (appended). Returns false when a handler could not be installed.
+  // Installs the handler for SIGSEGV, SIGABRT, SIGBUS and SIGFPE, run on an
+  // alternate stack of the calling (main) thread so a stack overflow still
+  // writes its note; the note goes to notePath (appended). Returns false when a
+  // handler could not be installed.
   static bool Install(const std::string& notePath);
   static bool installed();
 };

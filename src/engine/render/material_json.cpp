@@ -3,6 +3,7 @@
 
 #include "engine/log/debug.h"
 #include "engine/render/material.h"
+#include "engine/resources/json_parse.h"
 #include "engine/resources/resources.h"
 
 namespace bw::engine {
@@ -37,7 +38,7 @@ std::string_view LastSegment(std::string_view path) {
 }  // namespace
 
 Material Material::Parse(std::string_view text, std::string_view name) {
-  json doc = json::parse(text, nullptr, false);
+  json doc = ParseJsonQuietly(text);
   if (doc.is_discarded() || !doc.is_object()) {
     Debug::LogError("Material " + std::string(name) + ": bad JSON");
     return {};

@@ -30,9 +30,36 @@ struct ErrorFinder : nlohmann::json_sax<nlohmann::json> {
   }
 };
 
+// True when arrays and objects outside strings nest deeper than the limit.
+bool NestsDeeperThan(std::string_view text, std::size_t limit) {
+  std::size_t depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 nlohmann::json ParseJson(std::string_view text, std::string_view source) {
+  if (NestsDeeperThan(text, kMaxJsonDepth)) {
+    Debug::LogError(std::string(source) + ": bad JSON: nested deeper than " + std::to_string(kMaxJsonDepth) +
+                    " levels");
+    return nlohmann::json::value_t::discarded;
+  }
   nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
   if (value.is_discarded()) {
     ErrorFinder finder;
@@ -40,6 +67,11 @@ nlohmann::json ParseJson(std::string_view text, std::string_view source) {
     Debug::LogError(std::string(source) + ": bad JSON: " + finder.message);
   }
   return value;
+}
+
+nlohmann::json ParseJsonQuietly(std::string_view text) {
+  if (NestsDeeperThan(text, kMaxJsonDepth)) return nlohmann::json::value_t::discarded;
+  return nlohmann::json::parse(text, nullptr, false);
 }
 
 bool ReadFloats(const nlohmann::json& value, float* out, std::size_t count) {

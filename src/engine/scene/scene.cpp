@@ -159,7 +159,8 @@ void Scene::FlushDestroyed() {
     NullOut(newComponents_, c);
     deadComponents_ = true;
     auto& list = go->components_;
-    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [target = c](const auto& p) { return p.get() == target; });
     if (it != list.end()) list.erase(it);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bw::platform {
@@ -16,8 +17,14 @@ struct RgbaImage {
   uint32_t At(int x, int y) const;  // 0xRRGGBBAA
 };
 
-// False with the reason in `error` when the file cannot be read or decoded.
+// The largest width and height decoded: a texture phones can hold, and at most
+// 64 MiB of pixels however large a damaged header claims the image is.
+constexpr int kMaxImageSide = 4096;
+
+// False with the reason in `error` when the file cannot be read or decoded, or
+// its header declares an image larger than kMaxImageSide either way.
 bool ReadPng(const std::string& path, RgbaImage& image, std::string& error);
+bool ReadPngBytes(std::string_view bytes, RgbaImage& image, std::string& error);
 bool WritePng(const std::string& path, const RgbaImage& image, std::string& error);
 
 }  // namespace bw::platform

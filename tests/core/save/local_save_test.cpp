@@ -152,6 +152,9 @@ TEST_F(LocalSaveTest, UnreadableListsReadEmpty) {
       {"wrong element", std::string(R"({"target":[1,"x"]})"), true},
       {"fraction", std::string(R"({"target":[1.5]})"), true},
       {"out of range", std::string(R"({"target":[4294967296]})"), true},
+      // Deep enough that writing the element into the error line overflowed the stack.
+      {"nested 200000 deep",
+       std::string(R"({"target":[)") + std::string(200000, '[') + std::string(200000, ']') + "]}", true},
   };
   for (const Case& c : cases) {
     Debug::ClearEntries();

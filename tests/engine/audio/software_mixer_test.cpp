@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/log/debug.h"
@@ -150,9 +153,17 @@ TEST(SoftwareMixerTest, AnOggClipWithDamagedHeadersLogsOneErrorAndPlaysNothing) 
     const char* name;
     std::vector<uint8_t> bytes;
   };
+  auto fuzzed = [](const char* name) {
+    std::ifstream in(std::string(BW_SOURCE_DIR "/fuzz/corpus/sound_decode/") + name, std::ios::binary);
+    return std::vector<uint8_t>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  };
   const Case cases[] = {
       {"setup header cut short", {good.begin(), good.begin() + 1000}},
       {"garbage after the identification header", garbage},
+      // Found by fuzzing: headers on which stb_vorbis freed a wild pointer, and
+      // one for which it asked for 16 EiB.
+      {"fuzzed: wild free", fuzzed("regress-stb-vorbis-wild-free.ogg")},
+      {"fuzzed: huge allocation", fuzzed("regress-stb-vorbis-huge-alloc.ogg")},
   };
   bw::test::ExpectError("Sound damaged cannot be played: not a readable Ogg Vorbis stream");
   for (const Case& c : cases) {

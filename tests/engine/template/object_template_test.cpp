@@ -6,6 +6,7 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/temp_resource_root.h"
 #include "engine/scene/scene.h"
+#include "engine/template/template_node.h"
 #include "probe_components.h"
 #include "support/expect_near.h"
 #include "support/log_oracle.h"
@@ -232,6 +233,33 @@ TEST_F(ObjectTemplateTest, BrokenFileGivesNoTemplateAndNamesTheFile) {
     EXPECT_TRUE(Debug::Contains(LogLevel::Error, c.log)) << c.text;
     EXPECT_TRUE(Debug::Contains(LogLevel::Error, (fresh.dir() / "Prefab/Props/Box.json").string())) << c.text;
   }
+}
+
+// Copying and reading a parsed tree recurse, so damaged text nested without end
+// must be refused with a line rather than overflow the stack.
+TEST_F(ObjectTemplateTest, TextNestedTooDeepIsRefusedAndDepthWithinTheLimitLoads) {
+  auto nested = [](int depth, const std::string& open, const std::string& leaf, const std::string& close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += leaf;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  const std::string children = nested(20000, R"({"children": [)", "{}", "]}");
+  const std::string field =
+      R"({"components": [{"type": "Probe", "curve": )" + nested(20000, "[", "1", "]") + "}]}";
+  for (const std::string& text : {children, field}) {
+    EXPECT_EQ(ObjectTemplate::Parse(text, "Prefab/Deep"), nullptr);
+  }
+  bw::test::ExpectError("Prefab/Deep: bad JSON: nested deeper than 256 levels");
+
+  std::shared_ptr<const ObjectTemplate> deep =
+      ObjectTemplate::Parse(nested(100, R"({"children": [)", "{}", "]}"), "Prefab/Deep");
+  ASSERT_NE(deep, nullptr);
+  const TemplateNode* node = &deep->root();
+  int levels = 0;
+  for (; !node->children.empty(); node = &node->children.front()) ++levels;
+  EXPECT_EQ(levels, 100);
 }
 
 TEST_F(ObjectTemplateTest, BadNodeValuesAreLoggedAndDefaulted) {
