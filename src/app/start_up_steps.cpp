@@ -21,6 +21,7 @@
 #include "features/settings_mgr.h"
 #include "features/shop_mgr.h"
 #include "features/task_mgr.h"
+#include "features/tip_mgr.h"
 #include "refdata/language_mgr.h"
 #include "refdata/ref_data_mgr.h"
 #include "scene/camera_view_mgr.h"
@@ -64,6 +65,7 @@ constexpr StartUpStep kLogic[] = {
     {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
     {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
     {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
+    {"TipMgr", [] { TipMgr::Instance().Init(); }},
     {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
     {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
     {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
@@ -75,6 +77,7 @@ constexpr StartUpStep kLogic[] = {
 constexpr StartUpStep kFrame[] = {
     {"BoostMgr", [] { BoostMgr::Instance().Update(engine::Time::deltaTime()); }},
     {"FactoryMgr", [] { FactoryMgr::Instance().Update(engine::Time::deltaTime()); }},
+    {"TipMgr", [] { TipMgr::Instance().Update(engine::Time::deltaTime()); }},
     {"TimeMgr", [] { TimeMgr::Instance().Update(); }},
 };
 
