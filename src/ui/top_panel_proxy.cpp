@@ -44,11 +44,14 @@ TopPanelProxy::TopPanelProxy(engine::GameObject* go) : ItemGO(go) {
   btnNewFloor = Util::GetChildControl<engine::Button>(go, "btnNewFloor");
   ceoPanelProxy =
       std::make_unique<CEOPanelProxy>(Util::GetChildControl<engine::GameObject>(go, "LeftPanel/CEO"));
+  tipPanelProxy =
+      std::make_unique<TipPanelProxy>(Util::GetChildControl<engine::GameObject>(go, "LeftPanel/Tip"));
   timePanelProxy = std::make_unique<TimePanelProxy>(
       Util::GetChildControl<engine::GameObject>(go, "LeftPanel/TimeProgress"));
 }
 
 void TopPanelProxy::OnOpen() {
+  tipPanelProxy->SetData();
   ceoPanelProxy->SetData();
   timePanelProxy->SetData();
   RefreshNewFloorTip();
@@ -66,6 +69,7 @@ void TopPanelProxy::OnOpen() {
 }
 
 void TopPanelProxy::OnClose() {
+  tipPanelProxy->ClearData();
   ceoPanelProxy->ClearData();
   timePanelProxy->ClearData();
   buttons_.Clear();

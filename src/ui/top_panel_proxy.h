@@ -1,5 +1,5 @@
 // The main screen's top panel: the spin, boost and new-floor buttons and the
-// left column of bonus timers and the CEO button.
+// left column of bonus timers, the CEO button and the tips.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "ui/button_bindings.h"
 #include "ui/ceo_panel_proxy.h"
 #include "ui/time_panel_proxy.h"
+#include "ui/tip_panel_proxy.h"
 
 namespace bw::engine {
 class Button;
@@ -30,6 +31,7 @@ class TopPanelProxy {
   engine::Text* txtMultiple = nullptr;
   engine::Button* btnMultiple = nullptr;
   std::unique_ptr<CEOPanelProxy> ceoPanelProxy;
+  std::unique_ptr<TipPanelProxy> tipPanelProxy;
   std::unique_ptr<TimePanelProxy> timePanelProxy;
 
   void OnOpen();

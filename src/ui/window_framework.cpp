@@ -8,6 +8,7 @@
 #include "ui/adapt.h"
 #include "ui/base_window.h"
 #include "ui/ceo_window.h"
+#include "ui/gold_item_window.h"
 #include "ui/lang_proxy.h"
 #include "ui/loading_window.h"
 #include "ui/main_window.h"
@@ -21,6 +22,8 @@
 #include "ui/reset_window.h"
 #include "ui/setting_window.h"
 #include "ui/shop_window.h"
+#include "ui/tip_gift_window.h"
+#include "ui/tip_guide_window.h"
 #include "ui/top_data_window.h"
 #include "ui/ui_root_two_d.h"
 #include "ui/upgrade_view.h"
@@ -55,6 +58,9 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<AchievementWindow>("AchievementWindow");
   ComponentRegistry::Register<AchievementView>("AchievementView");
   ComponentRegistry::Register<OfflineWindow>("OfflineWindow");
+  ComponentRegistry::Register<TipGiftWindow>("TipGiftWindow");
+  ComponentRegistry::Register<GoldItemWindow>("GoldItemWindow");
+  ComponentRegistry::Register<TipGuideWindow>("TipGuideWindow");
   ComponentRegistry::Register<RateWindow>("RateWindow");
   ComponentRegistry::Register<SettingWindow>("SettingWindow");
   ComponentRegistry::Register<PauseWindow>("PauseWindow");

@@ -25,6 +25,8 @@
 #include "setting_window_template.h"
 #include "shop_window_template.h"
 #include "themes.h"
+#include "tip_sprites.h"
+#include "tip_window_templates.h"
 #include "ui_sprites.h"
 
 int main(int argc, char** argv) {
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
   writer.Write("ui/Win_OfflineWindow.json", content::OfflineWindowTemplate());
   for (const auto& [path, json] : content::SettingWindowTemplates()) writer.Write(path + ".json", json);
   for (const auto& [path, json] : content::RateAndPlainWindowTemplates()) writer.Write(path + ".json", json);
+  for (const auto& [path, json] : content::TipWindowTemplates()) writer.Write(path + ".json", json);
   writer.SetCompact(false);
   for (const auto& [path, json] : content::AnimControllers()) writer.Write(path + ".json", json);
   double lengths[3];
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
   content::WriteCeoSprites(writer);
   content::WriteMissionSprites(writer);
   content::WriteSettingIcons(writer);
+  content::WriteTipSprites(writer);
   bool sprites = content::WriteUiSprites(writer, assets / "Fonts" / "DejaVuSans.ttf");
 
   std::cout << "beltworks-content: " << writer.written() << " written, " << writer.unchanged()
