@@ -70,16 +70,16 @@ Json Amount(std::string_view name, std::string_view coinNode, double y) {
 
 Json TipGiftWindow() {
   Json window = PopUpWindow("Win_TipGiftWindow", "TipGiftWindow");
-  Json& root = Add(window, At("Root", {0.5, 0.5}, {0, 0}, {620, 800}));
+  Json& root = Add(window, At("Root", {0.5, 0.5}, {0, 0}, {620, 840}));
   Pivot(root, {0.5, 0.5});
   Json& bg = Add(root, Fill("BG"));
   Panel(bg, "RANDOM GIFT");
   Json& glow = Add(bg, Picture("imgRewardIcon", -112, 220, "Atlas/Common/circle"));
   glow["components"][1]["color"] = Colour(1, 0.9, 0.55, 0.7);
   Add(bg, Picture("icon", -132, 180, "Atlas/UI/chest_16"));
-  Add(bg, Text("txtDesc", -330, {540, 96}, "A happy customer sent you a gift!", 34, true));
-  Add(bg, Amount("txtCount", "Iamge", -436));
-  Json& ad = Add(bg, Button("btnAD", {0, 210}, {420, 136}, kGreen));
+  Add(bg, Text("txtDesc", -318, {540, 96}, "A happy customer sent you a gift!", 34, true));
+  Add(bg, Amount("txtCount", "Iamge", -424));
+  Json& ad = Add(bg, Button("btnAD", {0, 222}, {420, 136}, kGreen));
   Json& layout = Add(ad, At("layout", {0.5, 1}, {0, -10}, {300, 70}));
   Pivot(layout, {0.5, 1});
   Json& adIcon = Add(layout, At("icon", {0, 0.5}, {0, 0}, {76, 64}));
@@ -91,7 +91,7 @@ Json TipGiftWindow() {
   Json& adCount = Add(ad, At("txtCount", {0.5, 0}, {0, 10}, {380, 50}));
   Pivot(adCount, {0.5, 0});
   Label(adCount, "0", 40, false, kGold);
-  Json& ok = Add(bg, Button("btnOK", {0, 76}, {300, 92}, kOrange));
+  Json& ok = Add(bg, Button("btnOK", {0, 80}, {300, 92}, kOrange));
   Label(Add(ok, Fill("Text", {20, 8})), "Collect", 42, true);
   Add(bg, CloseButton());
   return window;
