@@ -11,6 +11,13 @@ namespace {
 const Json kGold = Colour(1, 0.84, 0.3);
 const Json kOrange = Colour(1, 0.62, 0.2);
 
+// A title shrinks to one line rather than breaking a long word ("ÜBERRASCHUNGSGESCHENK").
+Json& OneLine(Json& label) {
+  for (Json& component : label["components"])
+    if (component["type"] == "Text") component["horizontalOverflow"] = "Overflow";
+  return label;
+}
+
 Json CreamPanel() {
   Json bg = Fill("imgBG");
   content::Picture(bg, "Atlas/Common/panel_shadow", Colour(1, 0.98, 0.94), true);
@@ -30,7 +37,7 @@ void Panel(Json& bg, std::string_view title) {
   Add(bg, Banner("imgBanner"));
   Json& text = Add(bg, At("title", {0.5, 1}, {0, -26}, {440, 80}));
   Pivot(text, {0.5, 1});
-  Label(text, title, 48, true);
+  OneLine(Label(text, title, 48, true));
 }
 
 Json Text(std::string_view name, double y, V2 size, std::string_view text, int fontSize, bool translated,
@@ -101,11 +108,11 @@ Json TipGiftWindow() {
 Json GoldItemWindow() {
   Json window = PopUpWindow("Win_GoldItemWindow", "GoldItemWindow");
   window["components"][1]["closeOnEmpty"] = true;
-  Json& root = Add(window, At("Root", {0.5, 0.5}, {0, 0}, {620, 720}));
+  Json& root = Add(window, At("Root", {0.5, 0.5}, {0, 0}, {620, 760}));
   Pivot(root, {0.5, 0.5});
   content::Picture(root, "Atlas/Common/panel_shadow", Colour(1, 0.98, 0.94), true, true);
   // Here the banner carries its title inside, at "title/txtTitle".
-  Label(Add(Add(root, Banner("title")), Fill("txtTitle", {20, 8})), "Treasure Chest", 48, true);
+  OneLine(Label(Add(Add(root, Banner("title")), Fill("txtTitle", {20, 8})), "Treasure Chest", 48, true));
   Json& glow = Add(root, Picture("imgGlow", -112, 240, "Atlas/Common/circle"));
   glow["components"][1]["color"] = Colour(1, 0.9, 0.55, 0.7);
   Add(root, Picture("iconGold", -128, 200, "Atlas/UI/Upgrade_Treasure"));
