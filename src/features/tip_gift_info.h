@@ -22,6 +22,10 @@ class TipGiftInfo : public TipInfo {
   void Use() override {}
   void Recycle() override;
   std::string GetIconStr(bool isBtnIcon, int32_t factoryID) const override;
+  // The tip as a gift tip; null for a hint or no tip.
+  static TipGiftInfo* From(TipInfo* tip) {
+    return tip && tip->tipType == TipType::Gift ? static_cast<TipGiftInfo*>(tip) : nullptr;
+  }
   // 10 to 29 seconds of the total income, ×3 for a chest and ×0.3 for cash.
   double GetRewardCount() const;
 };

@@ -15,7 +15,7 @@
 namespace bw {
 
 void GoldItemWindow::OpenWindow(TipInfo* tip, int32_t id) {
-  auto* gift = tip && tip->tipType == TipType::Gift ? static_cast<TipGiftInfo*>(tip) : nullptr;
+  TipGiftInfo* gift = TipGiftInfo::From(tip);
   if (!gift) {
     engine::Debug::LogError("tipGiftInfo cant be null");
     return;

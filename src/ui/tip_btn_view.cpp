@@ -39,8 +39,8 @@ void TipBtnView::Show(TipInfo* tip) {
 void TipBtnView::OnClick() {
   TipInfo* tip = tipInfo;
   if (!tip) return;
-  if (tip->tipType == TipType::Gift) {
-    const TipGiftType kind = static_cast<TipGiftInfo*>(tip)->refTipGift->TipGiftType;
+  if (const TipGiftInfo* gift = TipGiftInfo::From(tip)) {
+    const TipGiftType kind = gift->refTipGift->TipGiftType;
     TipGiftWindow* cash = kind == TipGiftType::Cash ? TipGiftWindow::Instance() : nullptr;
     GoldItemWindow* chest = kind == TipGiftType::GoldProduct ? GoldItemWindow::Instance() : nullptr;
     if (cash)

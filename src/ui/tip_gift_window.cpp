@@ -19,7 +19,7 @@ constexpr float kOKDelay = 2.0f;
 }  // namespace
 
 void TipGiftWindow::OpenWindow(TipInfo* tip) {
-  auto* gift = tip && tip->tipType == TipType::Gift ? static_cast<TipGiftInfo*>(tip) : nullptr;
+  TipGiftInfo* gift = TipGiftInfo::From(tip);
   if (!gift) {
     engine::Debug::LogError("tipGiftInfo cant be null");
     return;

@@ -75,14 +75,26 @@ Json Amount(std::string_view name, std::string_view coinNode, double y) {
   return pill;
 }
 
-Json TipGiftWindow() {
-  Json window = PopUpWindow("Win_TipGiftWindow", "TipGiftWindow");
-  Json& root = Add(window, At("Root", {0.5, 0.5}, {0, 0}, {620, 840}));
+// The window's centred "Root" of `size` with its panel on "Root/BG", which it returns.
+Json& PanelRoot(Json& window, V2 size, std::string_view title) {
+  Json& root = Add(window, At("Root", {0.5, 0.5}, {0, 0}, size));
   Pivot(root, {0.5, 0.5});
   Json& bg = Add(root, Fill("BG"));
-  Panel(bg, "RANDOM GIFT");
-  Json& glow = Add(bg, Picture("imgRewardIcon", -112, 220, "Atlas/Common/circle"));
+  Panel(bg, title);
+  return bg;
+}
+
+// A soft golden light behind a reward.
+Json Glow(std::string_view name, double y, double size) {
+  Json glow = Picture(name, y, size, "Atlas/Common/circle");
   glow["components"][1]["color"] = Colour(1, 0.9, 0.55, 0.7);
+  return glow;
+}
+
+Json TipGiftWindow() {
+  Json window = PopUpWindow("Win_TipGiftWindow", "TipGiftWindow");
+  Json& bg = PanelRoot(window, {620, 840}, "RANDOM GIFT");
+  Add(bg, Glow("imgRewardIcon", -112, 220));
   Add(bg, Picture("icon", -132, 180, "Atlas/UI/chest_16"));
   Add(bg, Text("txtDesc", -318, {540, 96}, "A happy customer sent you a gift!", 34, true));
   Add(bg, Amount("txtCount", "Iamge", -424));
@@ -113,8 +125,7 @@ Json GoldItemWindow() {
   content::Picture(root, "Atlas/Common/panel_shadow", Colour(1, 0.98, 0.94), true, true);
   // Here the banner carries its title inside, at "title/txtTitle".
   OneLine(Label(Add(Add(root, Banner("title")), Fill("txtTitle", {20, 8})), "Treasure Chest", 48, true));
-  Json& glow = Add(root, Picture("imgGlow", -112, 240, "Atlas/Common/circle"));
-  glow["components"][1]["color"] = Colour(1, 0.9, 0.55, 0.7);
+  Add(root, Glow("imgGlow", -112, 240));
   Add(root, Picture("iconGold", -128, 200, "Atlas/UI/Upgrade_Treasure"));
   Add(root, Text("txtTip", -344, {540, 110},
                  "Great, we got a treasure chest. You can get a lot of money by selling it!", 34, true));
@@ -126,10 +137,7 @@ Json GoldItemWindow() {
 
 Json TipGuideWindow() {
   Json window = PopUpWindow("Win_TipGuideWindow", "TipGuideWindow");
-  Json& root = Add(window, At("Root", {0.5, 0.5}, {0, 0}, {620, 640}));
-  Pivot(root, {0.5, 0.5});
-  Json& bg = Add(root, Fill("BG"));
-  Panel(bg, "Hint");
+  Json& bg = PanelRoot(window, {620, 640}, "Hint");
   Add(bg, Picture("icon", -130, 150, "Atlas/UI/tip!03"));
   Add(bg, Text("txtDesc", -300, {540, 150}, "Finish missions to earn diamonds.", 34, true));
   Json& ok = Add(bg, Button("btnOK", {0, 92}, {300, 100}, kGreen));
