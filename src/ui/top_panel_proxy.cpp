@@ -48,12 +48,15 @@ TopPanelProxy::TopPanelProxy(engine::GameObject* go) : ItemGO(go) {
       std::make_unique<TipPanelProxy>(Util::GetChildControl<engine::GameObject>(go, "LeftPanel/Tip"));
   timePanelProxy = std::make_unique<TimePanelProxy>(
       Util::GetChildControl<engine::GameObject>(go, "LeftPanel/TimeProgress"));
+  signPanelProxy =
+      std::make_unique<SignPanelProxy>(Util::GetChildControl<engine::GameObject>(go, "LeftPanel/Sign"));
 }
 
 void TopPanelProxy::OnOpen() {
   tipPanelProxy->SetData();
   ceoPanelProxy->SetData();
   timePanelProxy->SetData();
+  signPanelProxy->SetData();
   RefreshNewFloorTip();
   RefreshBoost();
   buttons_.AddWindow(btnSpin, "SpinWindow");
@@ -72,6 +75,7 @@ void TopPanelProxy::OnClose() {
   tipPanelProxy->ClearData();
   ceoPanelProxy->ClearData();
   timePanelProxy->ClearData();
+  signPanelProxy->ClearData();
   buttons_.Clear();
   subs_.Clear();
 }

@@ -22,6 +22,8 @@
 #include "ui/reset_window.h"
 #include "ui/setting_window.h"
 #include "ui/shop_window.h"
+#include "ui/sign_window.h"
+#include "ui/spin_window.h"
 #include "ui/tip_gift_window.h"
 #include "ui/tip_guide_window.h"
 #include "ui/top_data_window.h"
@@ -66,6 +68,8 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<PauseWindow>("PauseWindow");
   ComponentRegistry::Register<BattleWindow>("BattleWindow");
   ComponentRegistry::Register<GameOverWindow>("GameOverWindow");
+  ComponentRegistry::Register<SpinWindow>("SpinWindow");
+  ComponentRegistry::Register<SignWindow>("SignWindow");
 }
 
 }  // namespace bw

@@ -24,6 +24,9 @@
 #include "setting_icons.h"
 #include "setting_window_template.h"
 #include "shop_window_template.h"
+#include "sign_window_template.h"
+#include "spin_sprites.h"
+#include "spin_window_template.h"
 #include "themes.h"
 #include "tip_sprites.h"
 #include "tip_window_templates.h"
@@ -61,6 +64,9 @@ int main(int argc, char** argv) {
   for (const auto& [path, json] : content::SettingWindowTemplates()) writer.Write(path + ".json", json);
   for (const auto& [path, json] : content::RateAndPlainWindowTemplates()) writer.Write(path + ".json", json);
   for (const auto& [path, json] : content::TipWindowTemplates()) writer.Write(path + ".json", json);
+  writer.Write("ui/Win_SpinWindow.json", content::SpinWindowTemplate());
+  writer.Write("ui/Win_SignWindow.json", content::SignWindowTemplate());
+  writer.Write("ui/Prefab/SignDay.json", content::SignDayTemplate());
   writer.SetCompact(false);
   for (const auto& [path, json] : content::AnimControllers()) writer.Write(path + ".json", json);
   double lengths[3];
@@ -72,6 +78,7 @@ int main(int argc, char** argv) {
   content::WriteMissionSprites(writer);
   content::WriteSettingIcons(writer);
   content::WriteTipSprites(writer);
+  content::WriteSpinSprites(writer);
   bool sprites = content::WriteUiSprites(writer, assets / "Fonts" / "DejaVuSans.ttf");
 
   std::cout << "beltworks-content: " << writer.written() << " written, " << writer.unchanged()
