@@ -4,6 +4,7 @@
 // their feature's window, and tips that no window takes.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -192,7 +193,8 @@ TEST_F(TipWindowTest, AHintCountsItsTapAndItsButtonLeadsToTheFeature) {
     int32_t index;
     const char* button;
     const char* leadsTo;  // null: the button only closes the hint
-  } cases[] = {{1, "GO", "ResearchWindow"}, {2, "OK", "MissionWindow"}, {6, "OK", nullptr}};
+  } cases[] = {{1, "GO", "ResearchWindow"}, {2, "OK", "MissionWindow"}, {3, "OK", "AchievementWindow"},
+               {4, "GO", "ShopWindow"},     {5, "GO", "SpinWindow"},    {6, "OK", nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     TipGuideInfo& hint = Hint(c.index);
@@ -200,7 +202,8 @@ TEST_F(TipWindowTest, AHintCountsItsTapAndItsButtonLeadsToTheFeature) {
     ASSERT_TRUE(TapNewestTip());
     ASSERT_TRUE(IsOpen<TipGuideWindow>());
     EXPECT_EQ(hint.m_showCount, 1);
-    EXPECT_FALSE(hint.m_isShow);
+    // The table's last hint tapped once brings every hint back.
+    EXPECT_EQ(hint.m_isShow, &c == std::end(cases) - 1);
     EXPECT_EQ(LocalSave::GetInt("TIP_GUIDE_KEY_" + std::to_string(c.index), 0), 1);
     nlohmann::json shown = State()["tipWindow"];
     EXPECT_EQ(shown["desc"], hint.refTipGuide->Desc);
