@@ -22,6 +22,7 @@ void RegisterAllCommands(Console& console) {
   RegisterAchievementCommands(console);
   RegisterSettingsCommands(console);
   RegisterOfflineCommands(console);
+  RegisterFlyRewardCommands(console);
   RegisterSpinCommands(console);
   RegisterTipCommands(console);
 }

@@ -45,6 +45,8 @@ void RegisterSettingsCommands(Console& console);
 void RegisterTipCommands(Console& console);
 // pause, resume, and the offline earnings' key of the state line (offline)
 void RegisterOfflineCommands(Console& console);
+// the flying bonus's key of the state line (flyReward: the bonus and its offer window)
+void RegisterFlyRewardCommands(Console& console);
 // the shipping line's keys of the state line (worker, trucks, boxes)
 void RegisterShippingCommands(Console& console);
 // the sounds' key of the state line (sounds: the music and the latest sounds played)

@@ -1,11 +1,13 @@
 #include "economy/boost_mgr.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/send.h"
 #include "economy/economy_hooks.h"
 #include "economy/upgrade_mgr.h"
 #include "engine/math/rounding.h"
+#include "engine/random/random.h"
 #include "engine/text/number_format.h"
 #include "refdata/ref_boost.h"
 
@@ -132,6 +134,16 @@ void BoostMgr::RefreshProfit() {
 
 void BoostMgr::QuitGame() {
   for (const auto& timer : timerList) timer->QuitGame();
+}
+
+FlyRewardType BoostMgr::DrawFlyReward() const {
+  std::array<FlyRewardType, 3> offers{FlyRewardType::Coin, FlyRewardType::Boost, FlyRewardType::AutoCollect};
+  size_t count = 0;
+  for (FlyRewardType type : offers)
+    if (!(type == FlyRewardType::AutoCollect && AutoCollect) &&
+        !(type == FlyRewardType::Boost && DoubleSpeed))
+      offers[count++] = type;
+  return offers[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(count)))];
 }
 
 void BoostMgr::UpdateFlyTime(float deltaTime) {

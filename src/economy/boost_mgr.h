@@ -14,6 +14,7 @@
 #include "core/singleton.h"
 #include "economy/boost_info.h"
 #include "economy/boost_timer.h"
+#include "economy/fly_reward_type.h"
 
 namespace bw {
 
@@ -47,6 +48,9 @@ class BoostMgr : public Singleton<BoostMgr> {
   void TotalCollect();
   void RefreshProfit();
   void QuitGame();
+  // The flying bonus's offer: cash, the speed boost or auto-collect, drawn
+  // evenly among those not running now (cash is always among them).
+  FlyRewardType DrawFlyReward() const;
 
   const std::vector<std::unique_ptr<BoostInfo>>& InfoList() const { return infoList; }
   const std::vector<std::unique_ptr<BoostTimer>>& TimerList() const { return timerList; }

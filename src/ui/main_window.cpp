@@ -47,6 +47,8 @@ void MainWindow::InitCtrl() {
   topPanelProxy = std::make_unique<TopPanelProxy>(Util::GetChildControl<engine::GameObject>(go, "Root/Top"));
   bottomPanelProxy =
       std::make_unique<BottomPanelProxy>(Util::GetChildControl<engine::GameObject>(go, "Root/BG"));
+  flyRewardProxy =
+      std::make_unique<FlyRewardProxy>(Util::GetChildControl<engine::GameObject>(go, "Root/FlyReward"));
   imgCtrl = Util::GetChildControl<engine::EventTrigger>(go, "Root/imgCtrl");
   tipTextGo = Util::GetChildControl<engine::GameObject>(go, "Root/TipText");
   guideTran = Util::GetChildControl<engine::Transform>(go, "Root/Guide");
@@ -60,18 +62,21 @@ void MainWindow::OnPreOpen() {
 void MainWindow::OnOpen() {
   topPanelProxy->OnOpen();
   bottomPanelProxy->OnOpen();
+  flyRewardProxy->OnOpen();
   OnGuide();
 }
 
 void MainWindow::OnClose() {
   topPanelProxy->OnClose();
   bottomPanelProxy->OnClose();
+  flyRewardProxy->OnClose();
   BaseWindowWrapper<MainWindow>::OnClose();
 }
 
 void MainWindow::InitMsg() {
   subs_.Add<&MainWindow::OnShowButton>(SendType::ShowButton, this);
   subs_.Add<&MainWindow::OnGuide>(SendType::Guide, this);
+  subs_.Add<&MainWindow::OnFlyRewardClick>(SendType::FlyRewardClick, this);
   if (!imgCtrl) return;
   downListener_ = imgCtrl->AddListener(EventTriggerType::PointerDown, [this](auto& d) { OnPointerDown(d); });
   upListener_ = imgCtrl->AddListener(EventTriggerType::PointerUp, [this](auto& d) { OnPointUp(d); });
@@ -92,6 +97,7 @@ void MainWindow::ClearMsg() {
 void MainWindow::Update() {
   if (!hasOpen) return;
   topPanelProxy->Update(engine::Time::deltaTime());
+  flyRewardProxy->Update();
   // The canvases settle on the screen's size after start-up: the hand stays on the button.
   if (guideTran && guideTran->gameObject().activeSelf() && GuideMgr::Instance().GuideID() == kCollectStep)
     PlaceHandOnCollect();
@@ -163,6 +169,8 @@ void MainWindow::OnPointerClick(engine::PointerEventData& data) {
   if (GuideMgr::Instance().GuideID() >= kTapProductStep)
     Send::SendMsg(SendType::ProcessingProduct, {hit->point});
 }
+
+void MainWindow::OnFlyRewardClick(Payload) { flyRewardProxy->OnRewardClick(); }
 
 void MainWindow::OnDrag(engine::PointerEventData&) { CameraViewMgr::Instance().Drag(); }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/event_trigger.h"
 #include "ui/base_window_wrapper.h"
 #include "ui/bottom_panel_proxy.h"
+#include "ui/fly_reward_proxy.h"
 #include "ui/top_panel_proxy.h"
 
 namespace bw::engine {
@@ -29,6 +30,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
   bool isShowBtn = false;  // the panels are shown for the current guide step
   std::unique_ptr<TopPanelProxy> topPanelProxy;
   std::unique_ptr<BottomPanelProxy> bottomPanelProxy;
+  std::unique_ptr<FlyRewardProxy> flyRewardProxy;
   engine::EventTrigger* imgCtrl = nullptr;
   // The scene button held down through the catcher. World buttons live as long
   // as the factory scene, which outlives any press.
@@ -49,6 +51,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
   void OnShowButton(Payload objs);
   // The hand and its text for the current guide step.
   void OnGuide(Payload objs = {});
+  void OnFlyRewardClick(Payload objs = {});
 
   void OnPointerDown(engine::PointerEventData& data);
   void OnPointUp(engine::PointerEventData& data);

@@ -8,6 +8,8 @@
 #include "ui/adapt.h"
 #include "ui/base_window.h"
 #include "ui/ceo_window.h"
+#include "ui/fly_reward_click_proxy.h"
+#include "ui/fly_reward_window.h"
 #include "ui/gold_item_window.h"
 #include "ui/lang_proxy.h"
 #include "ui/loading_window.h"
@@ -68,6 +70,8 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<PauseWindow>("PauseWindow");
   ComponentRegistry::Register<BattleWindow>("BattleWindow");
   ComponentRegistry::Register<GameOverWindow>("GameOverWindow");
+  ComponentRegistry::Register<FlyRewardWindow>("FlyRewardWindow");
+  ComponentRegistry::Register<FlyRewardClickProxy>("FlyRewardClickProxy");
   ComponentRegistry::Register<SpinWindow>("SpinWindow");
   ComponentRegistry::Register<SignWindow>("SignWindow");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace bw::balance {
@@ -24,6 +25,26 @@ TEST(BalanceOptionsTest, ReadsTheDocumentedCommand) {
   EXPECT_EQ(o->seed, 7u);
 }
 
+// The active player takes the flying bonus unless told otherwise; the idle one takes none.
+TEST(BalanceOptionsTest, TheRewardsTakenFollowTheProfileUnlessNamed) {
+  struct Case {
+    std::vector<const char*> args;
+    std::vector<std::string> rewards;
+  };
+  const Case cases[] = {
+      {{}, {"fly"}},
+      {{"--profile", "idle"}, {}},
+      {{"--rewards", "none"}, {}},
+      {{"--rewards", "fly", "--profile", "idle"}, {"fly"}},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    std::optional<BalanceOptions> o = Parse(c.args, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->rewards, c.rewards);
+  }
+}
+
 TEST(BalanceOptionsTest, RefusesBadArgumentsNamingThem) {
   struct Case {
     std::vector<const char*> args;
@@ -38,6 +59,9 @@ TEST(BalanceOptionsTest, RefusesBadArgumentsNamingThem) {
       {{"--seed", "1.5"}, "1.5"},
       {{"--out"}, "--out"},
       {{"--turbo"}, "--turbo"},
+      {{"--rewards", "spin"}, "spin"},
+      {{"--rewards", "fly,fly"}, "fly,fly"},
+      {{"--rewards", ""}, "--rewards"},
   };
   for (const Case& c : cases) {
     std::string error;

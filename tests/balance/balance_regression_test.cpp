@@ -39,6 +39,9 @@ std::optional<Committed> ReadCommitted(const std::filesystem::path& file) {
   c.options.ads = json.value("ads", false);
   c.options.seed = json.value("seed", uint64_t{1});
   c.options.hours = json.value("hours", 24.0);
+  // The main screen's rewards the run's player took; a summary from before they were listed took none.
+  if (json.contains("rewards") && json["rewards"].is_object())
+    for (const auto& [name, tally] : json["rewards"].items()) c.options.rewards.push_back(name);
   c.options.assetsDir = BW_ASSETS_DIR;
   for (const auto& [name, time] : json["milestones"].items())
     c.milestones[name] = time.is_number() ? std::optional<double>(time.get<double>()) : std::nullopt;

@@ -1,6 +1,7 @@
 #include "player.h"
 
 #include "balance_model_fixture.h"
+#include "economy/boost_mgr.h"
 #include "features/mission_mgr.h"
 #include "run_recorder.h"
 #include "scene_stand_in.h"
@@ -104,6 +105,48 @@ TEST_F(PlayerTest, WithAdsResetsAFloorAtTheTopAndEarnsNothingWhileTheAdPlays) {
   EXPECT_TRUE(player.WatchingAd(next - 1.0));
   EXPECT_FALSE(player.WatchingAd(next));
   EXPECT_EQ(player.AdsWatched(), 1);
+}
+
+// The flying bonus is taken for an ad as soon as a visit finds it; without ads
+// the offer is closed, which still restarts the minute's wait.
+TEST_F(PlayerTest, TakesTheFlyingBonusForAnAdAndClosesItWithout) {
+  OpenFirstFloor();
+  double now = 0.0;
+  for (bool ads : {true, false}) {
+    SCOPED_TRACE(ads ? "ads" : "no ads");
+    SceneStandIn scene;
+    ShopList shop;
+    RunRecorder recorder;
+    BalanceOptions options = Options(ads);
+    options.rewards = {"fly"};
+    Player player(options, scene, shop, recorder);
+    BoostMgr& boosts = BoostMgr::Instance();
+    // A boost the first case took ends first.
+    Send::SendMsg(SendType::AutoCollectOpen, {false});
+    Send::SendMsg(SendType::SpeedBoostOpen, {false});
+    while (!boosts.IsShowFly) boosts.Update(1.0f);
+    const double amount = FactoryMgr::Instance().FlyGold();
+    ASSERT_GT(amount, 0.0);
+    const double cash = CurrencyMgr::Instance().Gold();
+    const int32_t adsBefore = player.AdsWatched();
+
+    player.Act(now);
+    EXPECT_FALSE(boosts.IsShowFly) << "the tap hides the bonus";
+    const MetaReward::Tally& tally = player.Rewards().at(0)->tally();
+    EXPECT_EQ(tally.offered, 1);
+    EXPECT_EQ(tally.taken, ads ? 1 : 0);
+    EXPECT_EQ(player.AdsWatched() - adsBefore, ads ? 1 : 0);
+    EXPECT_EQ(player.WatchingAd(now + Player::kAdSeconds - 1.0), ads);
+    const bool boosted = boosts.DoubleSpeed || boosts.AutoCollect;
+    EXPECT_EQ(tally.boosts, boosted ? 1 : 0);
+    if (ads && !boosted) {
+      EXPECT_NEAR(tally.cash, amount, 1.0) << "the cash is paid in whole coins";
+    }
+    if (!ads) {
+      EXPECT_EQ(CurrencyMgr::Instance().Gold(), cash);
+    }
+    now += 100.0;
+  }
 }
 
 }  // namespace

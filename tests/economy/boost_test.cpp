@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/bus/bus_spy.h"
 #include "economy/economy_fixture.h"
 #include "support/log_oracle.h"
@@ -116,6 +118,28 @@ TEST_F(EconomyTest, FlyingBonusWaitsForTheGuideAndAMinute) {
   Send::SendMsg(SendType::HideFlyReward);
   for (int i = 0; i < 60; ++i) boosts.Update(1.0f);
   EXPECT_EQ(Only(spy, SendType::ShowFlyReward).size(), 2u);
+}
+
+// A running boost is never offered again; with both running only the cash is left.
+TEST_F(EconomyTest, TheFlyingBonusOffersOnlyWhatIsNotRunning) {
+  using T = FlyRewardType;
+  struct Case {
+    bool autoCollect, doubleSpeed;
+    std::set<T> offers;
+  } cases[] = {{false, false, {T::Coin, T::Boost, T::AutoCollect}},
+               {true, false, {T::Coin, T::Boost}},
+               {false, true, {T::Coin, T::AutoCollect}},
+               {true, true, {T::Coin}}};
+  Boot();
+  BoostMgr& boosts = BoostMgr::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "auto " << c.autoCollect << " speed " << c.doubleSpeed);
+    Send::SendMsg(SendType::AutoCollectOpen, {c.autoCollect});
+    Send::SendMsg(SendType::SpeedBoostOpen, {c.doubleSpeed});
+    std::set<T> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(boosts.DrawFlyReward());
+    EXPECT_EQ(drawn, c.offers);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Every text of the research, reset, CEO, shop, spin, sign-in and tip windows fits its box in each
-// language the game has texts for: a translation longer than the English one
-// must shrink or wrap, never run out of its box or lose lines.
+// Every text of the research, reset, CEO, shop, spin, sign-in, flying-bonus and tip windows fits its box in
+// each language the game has texts for: a translation longer than the English one must shrink or wrap, never
+// run out of its box or lose lines.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,6 +9,7 @@
 
 #include "app/commands.h"
 #include "economy/currency_mgr.h"
+#include "economy/factory_mgr.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
@@ -18,6 +19,7 @@
 #include "refdata/language_mgr.h"
 #include "scene/scene_game.h"
 #include "ui/ceo_window.h"
+#include "ui/fly_reward_window.h"
 #include "ui/gold_item_window.h"
 #include "ui/research_window.h"
 #include "ui/reset_window.h"
@@ -123,17 +125,21 @@ TEST_P(WindowTextFitTest, EveryWindowTextFitsItsBox) {
   ExpectAllFit<ResetWindow>();
 }
 
-// The gifts with their collect button shown, the chest, and every hint of the table.
+// The gifts with their collect button shown, the chest, and every hint of the
+// table; the gifts drawn from an income near the largest the game reaches.
 TEST_P(WindowTextFitTest, EveryTipWindowTextFitsItsBox) {
   TipGift& gifts = TipMgr::Instance().tipGift;
   gifts.RandomTip();
   gifts.RandomGold();
   nlohmann::json tips = State()["tips"];
   ASSERT_EQ(tips.size(), 2u);
+  FactoryMgr::Instance().TotalPerSecondIncome = 3.3e33;
   ASSERT_EQ(Run("tap " + tips[0]["path"].get<std::string>()), "ok\n");
+  ASSERT_GT(TipGiftWindow::Instance()->reward, 9e33);
   Seconds(2.1);
   ExpectAllFit<TipGiftWindow>();
   WindowMgr::Instance().CloseWindow<TipGiftWindow>();
+  FactoryMgr::Instance().TotalPerSecondIncome = 3.3e33;
   ASSERT_EQ(Run("tap " + tips[1]["path"].get<std::string>()), "ok\n");
   ExpectAllFit<GoldItemWindow>();
   WindowMgr::Instance().CloseWindow<GoldItemWindow>();
@@ -143,6 +149,15 @@ TEST_P(WindowTextFitTest, EveryTipWindowTextFitsItsBox) {
     WindowMgr::Instance().OpenWindow<TipGuideWindow>();
     ExpectAllFit<TipGuideWindow>();
     WindowMgr::Instance().CloseWindow<TipGuideWindow>();
+  }
+}
+
+// The flying bonus's three offers, with the largest cash the game reaches.
+TEST_P(WindowTextFitTest, EveryFlyingBonusOfferFitsItsBox) {
+  for (FlyRewardType type : {FlyRewardType::Coin, FlyRewardType::Boost, FlyRewardType::AutoCollect}) {
+    FlyRewardWindow::Instance()->OpenWindow(type, 987.654e33);
+    ExpectAllFit<FlyRewardWindow>();
+    ASSERT_EQ(Run("tap Win_FlyRewardWindow/Root/BG/btnClose"), "ok\n");
   }
 }
 

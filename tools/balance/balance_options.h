@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bw::balance {
 
@@ -21,6 +22,10 @@ struct BalanceOptions {
   std::string assetsDir;
   // Every purchase and ad on standard error, for following a run by eye.
   bool trace = false;
+  // The main screen's rewards the player takes (MetaRewardNames); by default
+  // the flying bonus for the active player, none for the idle one, who is
+  // seldom there while one is on offer.
+  std::vector<std::string> rewards;
   bool help = false;
 };
 

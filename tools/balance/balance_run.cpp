@@ -79,9 +79,13 @@ std::optional<RunResult> RunBalance(const BalanceOptions& options) {
   while (now < end) {
     if (now >= nextVisit) nextVisit = player.Act(now);
     clock->AdvanceSeconds(step);
-    BoostMgr::Instance().Update(step);
     FactoryMgr::Instance().Update(step);
-    if (!player.WatchingAd(now)) scene.Step(step);
+    // An ad puts the game in the background: its frame timers (the flying
+    // bonus's minute, the speed boost and auto-collect) wait with the factory.
+    if (!player.WatchingAd(now)) {
+      BoostMgr::Instance().Update(step);
+      scene.Step(step);
+    }
     now += step;
     player.ConfirmNewFloors(now);
     result.recorder.Observe(now, shop.CheapestCashPrice(), player.WatchingAd(now));
@@ -97,6 +101,7 @@ std::optional<RunResult> RunBalance(const BalanceOptions& options) {
   result.adsWatched = player.AdsWatched();
   result.purchases = player.Purchases();
   result.diamonds = player.Diamonds();
+  for (const auto& reward : player.Rewards()) result.rewards.emplace_back(reward->Name(), reward->tally());
   result.packedProducts = scene.PackedProducts();
   return result;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "balance_options.h"
 #include "player.h"
@@ -21,6 +23,8 @@ struct RunResult {
   // Diamonds the model granted during the run, whatever their source.
   double diamondsEarned = 0.0;
   Player::DiamondUse diamonds{};
+  // What each of the main screen's rewards gave, in the player's order.
+  std::vector<std::pair<std::string, MetaReward::Tally>> rewards{};
 };
 
 // Null when the model could not boot (the reason is logged). Once per process.

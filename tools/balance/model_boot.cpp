@@ -17,6 +17,7 @@
 #include "engine/random/random.h"
 #include "engine/resources/resources.h"
 #include "engine/time/clock.h"
+#include "features/features_hooks.h"
 #include "refdata/ref_data_mgr.h"
 #include "watched_ad_service.h"
 
@@ -51,6 +52,8 @@ engine::ManualClock* BootModel(const std::filesystem::path& assetsDir, uint64_t 
   EconomyHooks::closeNewFloorWindow = nullptr;
   EconomyHooks::openOfflineWindow = nullptr;
   CoreHooks::openWindow = nullptr;
+  // Nor toasts: a shop boost bought with diamonds would look for the tip window.
+  FeaturesHooks::showTip = nullptr;
   app::InstallStartUpSteps();
   for (const StartUpStep& step : StartUp::Order().logic)
     if (std::find(std::begin(kSceneSteps), std::end(kSceneSteps), step.name) == std::end(kSceneSteps))

@@ -39,6 +39,8 @@ Player::Player(const BalanceOptions& options, SceneStandIn& scene, ShopList& sho
       shop_(shop),
       recorder_(recorder) {
   subs_.Add<&Player::OnAchievementCanComplete>(SendType::AchievementCanComplete, this);
+  for (const std::string& name : options.rewards)
+    if (std::unique_ptr<MetaReward> reward = MakeMetaReward(name)) rewards_.push_back(std::move(reward));
 }
 
 void Player::OnAchievementCanComplete(Payload) { achievementReady_ = true; }
@@ -82,7 +84,7 @@ double Player::Act(double now) {
     SpendStars();
     nextResearch_ = now + kResearchPeriod;
   }
-  const bool watched = ads_ && WatchAd();
+  const bool watched = TakeRewards() || (ads_ && WatchAd());
   ChooseScreen();
   ConfirmNewFloors(now);
   recorder_.CheckFinished(now);
@@ -268,6 +270,18 @@ bool Player::WatchAd() {
   ++adsWatched_;
   shop_.MarkStale();
   return true;
+}
+
+bool Player::TakeRewards() {
+  for (const auto& reward : rewards_) {
+    if (!reward->Take(ads_)) continue;
+    if (trace_)
+      Trace(std::string(reward->Name()).c_str(), FactoryMgr::Instance().CurFactoryID(), 0, 0, 0.0, 0.0);
+    ++adsWatched_;
+    shop_.MarkStale();
+    return true;
+  }
+  return false;
 }
 
 bool Player::WatchResetAd() {

@@ -4,16 +4,20 @@
 // while none runs), starts every build it can afford, then buys whatever
 // adds the most income per cash (saving for it when it is not affordable yet)
 // and spends stars the same way; with ads it watches one offered rewarded ad
-// per visit. Then it looks at the factory that earns most. New-floor
+// per visit, after the main screen's rewards it takes first (MetaReward:
+// the flying bonus lives only 30 s). Then it looks at the factory that earns most. New-floor
 // announcements are confirmed at once on the floor's own factory. It presses
 // the player's controls (src/actions), so it pays and collects as a player does.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "balance_options.h"
 #include "core/msg_subscriptions.h"
 #include "core/payload.h"
+#include "meta_rewards.h"
 
 namespace bw::balance {
 
@@ -50,6 +54,8 @@ class Player {
     int32_t missions = 0, ceoHires = 0, ceoLevels = 0, epicLevels = 0, skips = 0, boosts = 0;
   };
   const DiamondUse& Diamonds() const { return diamondUse_; }
+  // The main screen's rewards the player takes, in the order it asks them.
+  const std::vector<std::unique_ptr<MetaReward>>& Rewards() const { return rewards_; }
 
  private:
   void OnAchievementCanComplete(Payload objs);
@@ -64,6 +70,8 @@ class Player {
   bool Buy(const Offer& offer);
   // With ads: watches the first ad on offer (a reset, a build skip, a free research level).
   bool WatchAd();
+  // Takes the main screen's rewards on offer; true when one played an ad (the rest wait for the next visit).
+  bool TakeRewards();
   bool WatchResetAd();
   bool WatchSkipAd();
   bool WatchResearchAd();
@@ -89,6 +97,7 @@ class Player {
   int32_t adsWatched_ = 0;
   int32_t purchases_ = 0;
   DiamondUse diamondUse_;
+  std::vector<std::unique_ptr<MetaReward>> rewards_;
   MsgSubscriptions subs_;
 };
 

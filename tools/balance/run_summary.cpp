@@ -48,6 +48,14 @@ std::string SummaryJson(const RunResult& result) {
                               {"epicLevels", use.epicLevels},
                               {"skips", use.skips},
                               {"boosts", use.boosts}};
+  nlohmann::ordered_json rewards = nlohmann::ordered_json::object();
+  for (const auto& [name, tally] : result.rewards)
+    rewards[name] = {{"offered", tally.offered},
+                     {"taken", tally.taken},
+                     {"cash", tally.cash},
+                     {"diamonds", tally.diamonds},
+                     {"boosts", tally.boosts}};
+  summary["rewards"] = rewards;
   summary["adsWatched"] = result.adsWatched;
   summary["purchases"] = result.purchases;
   summary["packedProducts"] = result.packedProducts;

@@ -12,6 +12,8 @@
 #include "ceo_sprites.h"
 #include "ceo_window_template.h"
 #include "factory_templates.h"
+#include "fly_reward_sprites.h"
+#include "fly_reward_window_template.h"
 #include "main_window_template.h"
 #include "materials.h"
 #include "mission_sprites.h"
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
   writer.Write("ui/Win_AchievementWindow.json", content::AchievementWindowTemplate());
   writer.Write("ui/Prefab/AchievementCell.json", content::AchievementCellTemplate());
   writer.Write("ui/Win_OfflineWindow.json", content::OfflineWindowTemplate());
+  writer.Write("ui/Win_FlyRewardWindow.json", content::FlyRewardWindowTemplate());
   for (const auto& [path, json] : content::SettingWindowTemplates()) writer.Write(path + ".json", json);
   for (const auto& [path, json] : content::RateAndPlainWindowTemplates()) writer.Write(path + ".json", json);
   for (const auto& [path, json] : content::TipWindowTemplates()) writer.Write(path + ".json", json);
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
   content::WriteMissionSprites(writer);
   content::WriteSettingIcons(writer);
   content::WriteTipSprites(writer);
+  content::WriteFlyRewardSprites(writer);
   content::WriteSpinSprites(writer);
   bool sprites = content::WriteUiSprites(writer, assets / "Fonts" / "DejaVuSans.ttf");
 

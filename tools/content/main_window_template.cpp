@@ -151,12 +151,14 @@ Json LeftPanel() {
                         {"spacing", Pair({0, 10})},
                         {"constraint", "FixedColumnCount"},
                         {"constraintCount", 1}});
-  Add(timers, TimerBadge("AutoCollect", "Atlas/Icons/coin"));
+  Add(timers, TimerBadge("AutoCollect", "Atlas/Icons/auto_collect"));
   Add(timers, TimerBadge("Boost", "Atlas/Icons/boost"));
   Json& ceo = Add(left, At("CEO", {0, 1}, {0, -160}, {112, 112}));
   SetActive(ceo, false);
-  Json& ceoButton = Add(ceo, Fill("CEO"));
-  Picture(Press(Add(ceoButton, Fill("BtnTip"))), "Atlas/Common/button", kSide, true, true);
+  Json& ceoButton = Add(Add(ceo, Fill("CEO")), Fill("BtnTip"));
+  Picture(Press(ceoButton), "Atlas/Common/button", kSide, true, true);
+  // The first CEO's face says what the button opens before any CEO is hired.
+  Picture(Add(ceoButton, Fill("icon", {12, 12})), "Atlas/UI/ceo_01");
   // The sign-in calendar stands in the CEO's row, shown only while a day can be claimed.
   Json& sign = Add(left, At("Sign", {0, 1}, {124, -160}, {112, 112}));
   SetActive(sign, false);
@@ -204,6 +206,27 @@ Json TipText() {
   return tip;
 }
 
+// The flying bonus: a winged bubble with the offer's icon in it, one model per
+// offer under "Button/fly" ("Bonus_1" auto-collect, "Bonus_2" speed boost,
+// "Bonus_3" cash). The proxy flies it in the UI camera's units; a press
+// anywhere on it is the tap.
+Json FlyReward() {
+  Json node = At("FlyReward", {0.5, 0.5}, {0, 0}, {220, 160});
+  Pivot(node, {0.5, 0.5});
+  Json& button = Add(node, Fill("Button"));
+  Picture(button, "Atlas/Main/fly_bonus", kWhite, false, true);
+  AddComponent(button, {{"type", "FlyRewardClickProxy"}});
+  Json& fly = Add(button, Fill("fly"));
+  const char* icons[] = {"Atlas/Icons/auto_collect", "Atlas/Icons/boost", "Atlas/Main/coin_pile"};
+  for (int i = 0; i < 3; ++i) {
+    Json& model = Add(fly, At("Bonus_" + std::to_string(i + 1), {0.5, 0.5}, {0, -4}, {96, 96}));
+    Pivot(model, {0.5, 0.5});
+    Picture(model, icons[i]);
+  }
+  SetActive(node, false);
+  return node;
+}
+
 }  // namespace
 
 Json MainWindowTemplate() {
@@ -216,9 +239,10 @@ Json MainWindowTemplate() {
   Json& catcher = Add(root, Fill("imgCtrl"));
   Picture(catcher, "", Colour(1, 1, 1, 0), true, true);
   AddComponent(catcher, {{"type", "EventTrigger"}});
-  Add(root, Fill("FlyReward"));
   Add(root, Top());
   Add(root, Bottom());
+  // Over the panels: its lowest hover point lies on the bottom bar, where it would hide.
+  Add(root, FlyReward());
   Add(root, Guide());
   Json& scaleHand = Add(root, Fill("ScaleHand"));
   SetActive(scaleHand, false);

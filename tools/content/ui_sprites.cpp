@@ -279,7 +279,8 @@ void CoinPile(Writer& writer) {
   };
   for (int i = 0; i < 2; ++i) coin({84, 72.0 - 12 * i});
   for (int i = 0; i < 4; ++i) coin({40, 80.0 - 12 * i});
-  WriteSprite(writer, "Main/coin_pile", c);
+  // The free-cash offer shows the same pile.
+  for (const char* path : {"Main/coin_pile", "UI/coin_34"}) WriteSprite(writer, path, c);
 }
 
 // A round toy button over a darker lip, in a colour of its own (not tinted,
@@ -410,7 +411,8 @@ void BoostIcon(Writer& writer) {
   const std::vector<Point> bolt{{56, 12}, {26, 54}, {46, 54}, {38, 84}, {70, 40}, {50, 40}};
   c.Fill([&](Point p) { return PolygonSdf(p, bolt) - 3.0; }, Hex("7F2704"), 0.5);
   c.Fill([&](Point p) { return PolygonSdf(p, bolt); }, Hex("FFF8D6"));
-  WriteSprite(writer, "Icons/boost", c);
+  // The speed-boost offer shows the same bolt.
+  for (const char* path : {"Icons/boost", "UI/energy"}) WriteSprite(writer, path, c);
 }
 
 // A time warp: an hourglass on a violet disc.
