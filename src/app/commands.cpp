@@ -24,6 +24,7 @@ void RegisterAllCommands(Console& console) {
   RegisterOfflineCommands(console);
   RegisterFlyRewardCommands(console);
   RegisterSpinCommands(console);
+  RegisterTipCommands(console);
 }
 
 }  // namespace bw::app

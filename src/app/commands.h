@@ -41,6 +41,8 @@ void RegisterMissionCommands(Console& console);
 void RegisterAchievementCommands(Console& console);
 // the settings' key of the state line (settings)
 void RegisterSettingsCommands(Console& console);
+// the tips' keys of the state line (tips, tipFamilies, tipWindow)
+void RegisterTipCommands(Console& console);
 // pause, resume, and the offline earnings' key of the state line (offline)
 void RegisterOfflineCommands(Console& console);
 // the flying bonus's key of the state line (flyReward: the bonus and its offer window)

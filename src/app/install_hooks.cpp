@@ -72,6 +72,7 @@ void InstallHooks() {
   FeaturesHooks::showTip = [](std::string_view key, std::span<const std::string> args) {
     if (ZubMsgTipWindow* tip = ZubMsgTipWindow::Instance()) tip->ShowTip(key, args);
   };
+  FeaturesHooks::hasWindow = WindowMgr::HasWindow;
 
   SceneHooks::openWindowCount = [] { return static_cast<int32_t>(WindowMgr::Instance().openList.size()); };
   SceneHooks::createFactoryUI = FactoryUI::Create;

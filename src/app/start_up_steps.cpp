@@ -23,6 +23,7 @@
 #include "features/sign_mgr.h"
 #include "features/spin_mgr.h"
 #include "features/task_mgr.h"
+#include "features/tip_mgr.h"
 #include "refdata/language_mgr.h"
 #include "refdata/ref_data_mgr.h"
 #include "scene/camera_view_mgr.h"
@@ -67,6 +68,7 @@ constexpr StartUpStep kLogic[] = {
     {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
     {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
     {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
+    {"TipMgr", [] { TipMgr::Instance().Init(); }},
     {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
     {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
     {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
@@ -80,6 +82,7 @@ constexpr StartUpStep kLogic[] = {
 constexpr StartUpStep kFrame[] = {
     {"BoostMgr", [] { BoostMgr::Instance().Update(engine::Time::deltaTime()); }},
     {"FactoryMgr", [] { FactoryMgr::Instance().Update(engine::Time::deltaTime()); }},
+    {"TipMgr", [] { TipMgr::Instance().Update(engine::Time::deltaTime()); }},
     {"TimeMgr", [] { TimeMgr::Instance().Update(); }},
 };
 

@@ -17,8 +17,17 @@ struct FeaturesHooks {
     if (showTip) showTip(key, args);
   }
 
+  // WindowMgr.HasWindow: whether the game ships the window of that class, so a
+  // hint never points to a feature still to come.
+  static inline std::function<bool(std::string_view windowClass)> hasWindow;
+
+  static bool HasWindow(std::string_view windowClass) { return hasWindow && hasWindow(windowClass); }
+
   // Unregisters every hook.
-  static void Clear() { showTip = nullptr; }
+  static void Clear() {
+    showTip = nullptr;
+    hasWindow = nullptr;
+  }
 };
 
 }  // namespace bw

@@ -5,6 +5,7 @@
 #include "core/util.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/ui_util.h"
 
 namespace bw {
 
@@ -66,9 +67,7 @@ void TimePanelProxy::RefreshHeight() {
       std::count_if(viewList.begin(), viewList.end(), [](const auto& v) { return v->IsShow; }));
   if (shown == activeCount) return;
   activeCount = shown;
-  if (!rectTr || !gridLayout) return;
-  const float row = gridLayout->cellSize().y + gridLayout->spacing().y;
-  rectTr->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, row * static_cast<float>(shown));
+  UiUtil::SetColumnHeight(rectTr, gridLayout, shown);
 }
 
 }  // namespace bw

@@ -44,6 +44,8 @@ TopPanelProxy::TopPanelProxy(engine::GameObject* go) : ItemGO(go) {
   btnNewFloor = Util::GetChildControl<engine::Button>(go, "btnNewFloor");
   ceoPanelProxy =
       std::make_unique<CEOPanelProxy>(Util::GetChildControl<engine::GameObject>(go, "LeftPanel/CEO"));
+  tipPanelProxy =
+      std::make_unique<TipPanelProxy>(Util::GetChildControl<engine::GameObject>(go, "LeftPanel/Tip"));
   timePanelProxy = std::make_unique<TimePanelProxy>(
       Util::GetChildControl<engine::GameObject>(go, "LeftPanel/TimeProgress"));
   signPanelProxy =
@@ -51,6 +53,7 @@ TopPanelProxy::TopPanelProxy(engine::GameObject* go) : ItemGO(go) {
 }
 
 void TopPanelProxy::OnOpen() {
+  tipPanelProxy->SetData();
   ceoPanelProxy->SetData();
   timePanelProxy->SetData();
   signPanelProxy->SetData();
@@ -69,6 +72,7 @@ void TopPanelProxy::OnOpen() {
 }
 
 void TopPanelProxy::OnClose() {
+  tipPanelProxy->ClearData();
   ceoPanelProxy->ClearData();
   timePanelProxy->ClearData();
   signPanelProxy->ClearData();

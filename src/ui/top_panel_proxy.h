@@ -1,5 +1,5 @@
 // The main screen's top panel: the spin, boost and new-floor buttons and the
-// left column of bonus timers, the CEO button and the sign-in calendar.
+// left column of bonus timers, the CEO button, the sign-in calendar and the tips.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "ui/ceo_panel_proxy.h"
 #include "ui/sign_panel_proxy.h"
 #include "ui/time_panel_proxy.h"
+#include "ui/tip_panel_proxy.h"
 
 namespace bw::engine {
 class Button;
@@ -31,6 +32,7 @@ class TopPanelProxy {
   engine::Text* txtMultiple = nullptr;
   engine::Button* btnMultiple = nullptr;
   std::unique_ptr<CEOPanelProxy> ceoPanelProxy;
+  std::unique_ptr<TipPanelProxy> tipPanelProxy;
   std::unique_ptr<TimePanelProxy> timePanelProxy;
   std::unique_ptr<SignPanelProxy> signPanelProxy;
 

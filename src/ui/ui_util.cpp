@@ -5,6 +5,8 @@
 #include "core/util.h"
 #include "engine/log/debug.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "refdata/ref_language.h"
 #include "scene/game_sounds.h"
@@ -104,6 +106,13 @@ void UiUtil::SetRGB(engine::Graphic* graphic, engine::Color color) {
   if (!graphic) return;
   color.a = graphic->color().a;
   graphic->SetColor(color);
+}
+
+void UiUtil::SetColumnHeight(engine::RectTransform* column, const engine::GridLayoutGroup* grid,
+                             int32_t rows) {
+  if (!column || !grid) return;
+  const float row = grid->cellSize().y + grid->spacing().y;
+  column->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, row * static_cast<float>(rows));
 }
 
 }  // namespace bw

@@ -16,6 +16,8 @@
 
 namespace bw::engine {
 class Graphic;
+class GridLayoutGroup;
+class RectTransform;
 class Image;
 class Text;
 }  // namespace bw::engine
@@ -62,6 +64,10 @@ class UiUtil {
   // A refused player action shows the control's refusal ("Not much diamonds")
   // as a toast; other answers, and a refusal without a text, show nothing.
   static void ShowRefusal(const actions::ActionResult& result);
+
+  // A one-column grid made exactly as tall as `rows` of its cells with their spacing.
+  static void SetColumnHeight(engine::RectTransform* column, const engine::GridLayoutGroup* grid,
+                              int32_t rows);
 
   // The colour's alpha of an image, text or raw image.
   static void SetAlpha(engine::Graphic* graphic, float a);

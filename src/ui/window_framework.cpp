@@ -10,6 +10,7 @@
 #include "ui/ceo_window.h"
 #include "ui/fly_reward_click_proxy.h"
 #include "ui/fly_reward_window.h"
+#include "ui/gold_item_window.h"
 #include "ui/lang_proxy.h"
 #include "ui/loading_window.h"
 #include "ui/main_window.h"
@@ -25,6 +26,8 @@
 #include "ui/shop_window.h"
 #include "ui/sign_window.h"
 #include "ui/spin_window.h"
+#include "ui/tip_gift_window.h"
+#include "ui/tip_guide_window.h"
 #include "ui/top_data_window.h"
 #include "ui/ui_root_two_d.h"
 #include "ui/upgrade_view.h"
@@ -59,6 +62,9 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<AchievementWindow>("AchievementWindow");
   ComponentRegistry::Register<AchievementView>("AchievementView");
   ComponentRegistry::Register<OfflineWindow>("OfflineWindow");
+  ComponentRegistry::Register<TipGiftWindow>("TipGiftWindow");
+  ComponentRegistry::Register<GoldItemWindow>("GoldItemWindow");
+  ComponentRegistry::Register<TipGuideWindow>("TipGuideWindow");
   ComponentRegistry::Register<RateWindow>("RateWindow");
   ComponentRegistry::Register<SettingWindow>("SettingWindow");
   ComponentRegistry::Register<PauseWindow>("PauseWindow");

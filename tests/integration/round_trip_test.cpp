@@ -61,11 +61,13 @@ class RoundTripTest : public testing::Test {
   // What a save holds: all but the frame count, the clock and the boosts' time
   // left, which counts from it, and the scene's moving parts (the belt's
   // products, the worker, the trucks and the camera), which start afresh on
-  // every start, as do the toast line, the ad service, the sounds played and
-  // the main screen (its tutorial hand waits for products on the belt).
+  // every start, as do the toast line, the ad service, the sounds played,
+  // the main screen (its tutorial hand waits for products on the belt) and
+  // the tip column with its families' timers.
   static Json Saved(Json state) {
-    for (const char* key : {"frame", "clock", "boosts", "products", "processCounts", "camera", "worker",
-                            "trucks", "boxes", "toasts", "ads", "sounds", "mainScreen"})
+    for (const char* key :
+         {"frame", "clock", "boosts", "products", "processCounts", "camera", "worker", "trucks", "boxes",
+          "toasts", "ads", "sounds", "mainScreen", "tips", "tipFamilies"})
       state.erase(key);
     return state;
   }

@@ -22,6 +22,7 @@
 #include "features/rate_mgr.h"
 #include "features/shop_mgr.h"
 #include "features/task_mgr.h"
+#include "features/tip_mgr.h"
 #include "refdata/ref_data_mgr.h"
 #include "refdata/refdata_hooks.h"
 #include "scene/camera_view_mgr.h"
@@ -57,6 +58,7 @@ void ResetGame() {
   ShopMgr::Instance().Clear();
   MissionMgr::Instance().Clear();
   TaskMgr::Instance().Clear();
+  TipMgr::Instance().Clear();
   RateMgr::Instance().Clear();
   ScoreMgr::Instance().Clear();
   GuideMgr::Instance().Clear();

@@ -1,6 +1,6 @@
-// Every text of the research, reset, CEO, shop, spin, sign-in and flying-bonus windows fits its box in each
-// language the game has texts for: a translation longer than the English one
-// must shrink or wrap, never run out of its box or lose lines.
+// Every text of the research, reset, CEO, shop, spin, sign-in, flying-bonus and tip windows fits its box in
+// each language the game has texts for: a translation longer than the English one must shrink or wrap, never
+// run out of its box or lose lines.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,19 +9,26 @@
 
 #include "app/commands.h"
 #include "economy/currency_mgr.h"
+#include "economy/factory_mgr.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "features/tip_guide_info.h"
+#include "features/tip_mgr.h"
 #include "refdata/language_mgr.h"
 #include "scene/scene_game.h"
 #include "ui/ceo_window.h"
 #include "ui/fly_reward_window.h"
+#include "ui/gold_item_window.h"
 #include "ui/research_window.h"
 #include "ui/reset_window.h"
 #include "ui/shop_window.h"
 #include "ui/sign_window.h"
 #include "ui/spin_window.h"
+#include "ui/tip_gift_window.h"
+#include "ui/tip_guide_window.h"
+#include "ui/window_mgr.h"
 
 namespace bw::test {
 namespace {
@@ -40,6 +47,7 @@ class WindowTextFitTest : public SceneGame, public ::testing::WithParamInterface
     app::RegisterPanelCommands(console());
     app::RegisterResearchCommands(console());
     app::RegisterCEOCommands(console());
+    app::RegisterTipCommands(console());
     ASSERT_EQ(Run("guide skip").rfind("ok", 0), 0u);
     LanguageMgr::Instance().SetCurLang(GetParam().number);
     CurrencyMgr::Instance().SetGold(1e15);
@@ -115,6 +123,33 @@ TEST_P(WindowTextFitTest, EveryWindowTextFitsItsBox) {
   Frames(30);
   ASSERT_EQ(Run("tap " + State()["panels"]["panel"]["buttons"]["reset"].get<std::string>()), "ok\n");
   ExpectAllFit<ResetWindow>();
+}
+
+// The gifts with their collect button shown, the chest, and every hint of the
+// table; the gifts drawn from an income near the largest the game reaches.
+TEST_P(WindowTextFitTest, EveryTipWindowTextFitsItsBox) {
+  TipGift& gifts = TipMgr::Instance().tipGift;
+  gifts.RandomTip();
+  gifts.RandomGold();
+  nlohmann::json tips = State()["tips"];
+  ASSERT_EQ(tips.size(), 2u);
+  FactoryMgr::Instance().TotalPerSecondIncome = 3.3e33;
+  ASSERT_EQ(Run("tap " + tips[0]["path"].get<std::string>()), "ok\n");
+  ASSERT_GT(TipGiftWindow::Instance()->reward, 9e33);
+  Seconds(2.1);
+  ExpectAllFit<TipGiftWindow>();
+  WindowMgr::Instance().CloseWindow<TipGiftWindow>();
+  FactoryMgr::Instance().TotalPerSecondIncome = 3.3e33;
+  ASSERT_EQ(Run("tap " + tips[1]["path"].get<std::string>()), "ok\n");
+  ExpectAllFit<GoldItemWindow>();
+  WindowMgr::Instance().CloseWindow<GoldItemWindow>();
+  for (const auto& hint : TipMgr::Instance().tipGuide.infoList) {
+    SCOPED_TRACE(static_cast<const TipGuideInfo&>(*hint).refTipGuide->Index);
+    TipGuideWindow::Instance()->SetData(hint.get());
+    WindowMgr::Instance().OpenWindow<TipGuideWindow>();
+    ExpectAllFit<TipGuideWindow>();
+    WindowMgr::Instance().CloseWindow<TipGuideWindow>();
+  }
 }
 
 // The flying bonus's three offers, with the largest cash the game reaches.

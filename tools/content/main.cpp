@@ -30,6 +30,8 @@
 #include "spin_sprites.h"
 #include "spin_window_template.h"
 #include "themes.h"
+#include "tip_sprites.h"
+#include "tip_window_templates.h"
 #include "ui_sprites.h"
 
 int main(int argc, char** argv) {
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
   writer.Write("ui/Win_FlyRewardWindow.json", content::FlyRewardWindowTemplate());
   for (const auto& [path, json] : content::SettingWindowTemplates()) writer.Write(path + ".json", json);
   for (const auto& [path, json] : content::RateAndPlainWindowTemplates()) writer.Write(path + ".json", json);
+  for (const auto& [path, json] : content::TipWindowTemplates()) writer.Write(path + ".json", json);
   writer.Write("ui/Win_SpinWindow.json", content::SpinWindowTemplate());
   writer.Write("ui/Win_SignWindow.json", content::SignWindowTemplate());
   writer.Write("ui/Prefab/SignDay.json", content::SignDayTemplate());
@@ -77,6 +80,7 @@ int main(int argc, char** argv) {
   content::WriteCeoSprites(writer);
   content::WriteMissionSprites(writer);
   content::WriteSettingIcons(writer);
+  content::WriteTipSprites(writer);
   content::WriteFlyRewardSprites(writer);
   content::WriteSpinSprites(writer);
   bool sprites = content::WriteUiSprites(writer, assets / "Fonts" / "DejaVuSans.ttf");

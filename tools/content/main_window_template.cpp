@@ -165,7 +165,13 @@ Json LeftPanel() {
   Json& calendar = Add(sign, Fill("BtnTip"));
   Picture(Press(calendar), "Atlas/Common/button", kSide, true, true);
   Picture(Add(calendar, Fill("icon", {12, 12})), "Atlas/Icons/calendar");
-  Json& tips = Add(left, At("Tip", {0, 1}, {0, -290}, {112, 230}));
+  // The tip buttons (ui/Prefab/TipBtn) are made under it as tips come.
+  Json& tips = Add(left, At("Tip", {0, 1}, {0, -290}, {112, 0}));
+  AddComponent(tips, {{"type", "GridLayoutGroup"},
+                      {"cellSize", Pair({112, 112})},
+                      {"spacing", Pair({0, 14})},
+                      {"constraint", "FixedColumnCount"},
+                      {"constraintCount", 1}});
   SetActive(tips, false);
   return left;
 }

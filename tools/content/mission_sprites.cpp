@@ -41,7 +41,9 @@ void MissionIcon(Writer& writer) {
       c.Fill([&](Point p) { return RoundedBoxSdf(p, {35, y}, {5, 5}, 1.5); }, Hex("9AA3B5"));
     c.Fill([&](Point p) { return RoundedBoxSdf(p, {58, y}, {12, 2.5}, 2.5); }, Hex("5C6478"));
   }
-  writer.WriteBytes("Atlas/Icons/mission.png", c.Png());
+  // The mission hint shows it too.
+  for (const char* path : {"Atlas/Icons/mission.png", "Atlas/UI/tip_mission.png"})
+    writer.WriteBytes(path, c.Png());
 }
 
 // A golden cup with handles on a dark stand.
@@ -63,7 +65,8 @@ void AchievementIcon(Writer& writer) {
   const std::vector<Point> star{{48, 22}, {52, 31}, {61, 31}, {54, 37}, {57, 46},
                                 {48, 40}, {39, 46}, {42, 37}, {35, 31}, {44, 31}};
   c.Fill([&](Point p) { return PolygonSdf(p, star); }, Rgb{1, 1, 1}, 0.9);
-  writer.WriteBytes("Atlas/Icons/achievement.png", c.Png());
+  for (const char* path : {"Atlas/Icons/achievement.png", "Atlas/UI/tip_achievement.png"})
+    writer.WriteBytes(path, c.Png());
 }
 
 void TickIcon(Writer& writer) {

@@ -454,7 +454,8 @@ void ShopIcon(Writer& writer) {
   c.Fill([&](Point p) { return PolygonSdf(p, gem); }, Hex("2E86DE"));
   const std::vector<Point> shine{{38, 54}, {48, 54}, {44, 62}, {34, 61}};
   c.Fill([&](Point p) { return PolygonSdf(p, shine); }, Hex("8FD0FF"));
-  WriteSprite(writer, "Icons/shop", c);
+  // The shop hint shows it too.
+  for (const char* path : {"Icons/shop", "UI/tip_shop"}) WriteSprite(writer, path, c);
 }
 
 // The research button's lab flask: a glass body with a bubbling green liquid.
@@ -470,7 +471,7 @@ void ResearchIcon(Writer& writer) {
   for (Point bubble : {Point{40, 70}, Point{56, 66}, Point{50, 50}})
     c.Fill([&](Point p) { return CircleSdf(p, bubble, bubble.y < 60 ? 4 : 5); }, Rgb{1, 1, 1}, 0.85);
   c.Fill([&](Point p) { return RoundedBoxSdf(p, {48, 10}, {14, 4}, 3); }, Hex("2B2D42"));
-  WriteSprite(writer, "Icons/research", c);
+  for (const char* path : {"Icons/research", "UI/tip_research"}) WriteSprite(writer, path, c);
 }
 
 // The reset medals "UI/ranking1".."ranking10": a ribbon and a disc bearing the
