@@ -196,6 +196,32 @@ void WindowRunner::Run(const std::function<void()>& betweenFrames) {
   }
 }
 
+namespace {
+
+double MsSince(uint64_t counter) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - counter) * 1000.0 /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+double WindowRunner::TimeFrame() {
+  uint64_t start = SDL_GetPerformanceCounter();
+  RunFrames(1);
+  window_.WaitIdle();
+  return MsSince(start);
+}
+
+double WindowRunner::TimeBareFrame() {
+  uint64_t start = SDL_GetPerformanceCounter();
+  target_.BindForDrawing();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  window_.Swap();
+  window_.WaitIdle();
+  return MsSince(start);
+}
+
 void WindowRunner::JumpClock(double seconds) {
   if (fixedSteps_)
     fixedSteps_->JumpClock(seconds);
