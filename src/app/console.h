@@ -30,6 +30,10 @@ class FrameDriver {
   // false when the file cannot be written.
   virtual bool Draws() const { return false; }
   virtual bool SaveScreenshot(const std::string& /*file*/) { return false; }
+  // Timings for `timeframes`: one frame, or a bare one (a clear and a swap),
+  // waited for until drawn; its milliseconds, negative when nothing draws.
+  virtual double TimeFrame() { return -1; }
+  virtual double TimeBareFrame() { return -1; }
   // What the last frame drawn cost the renderer ("drawCalls=N merged=N ..."); empty when nothing draws.
   virtual std::string RenderSummary() const { return {}; }
 };
