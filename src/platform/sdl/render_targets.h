@@ -1,6 +1,6 @@
 // Where the renderer draws: the letterboxed part of the window's own
 // framebuffer (multisampled when the window got samples), read back for
-// screenshots; and the sun's depth map.
+// screenshots; the sun's depth map; and the ground's shadow mask.
 #pragma once
 
 #include "platform/sdl/letterbox.h"
@@ -39,6 +39,24 @@ class ShadowTarget {
   void Bind() const;
   unsigned depthTexture() const { return texture_; }
   int size() const { return size_; }
+
+ private:
+  unsigned fbo_ = 0, texture_ = 0;
+  int size_ = 0;
+};
+
+// A single-channel picture drawn off screen and sampled filtered: the ground's
+// shadow mask.
+class MaskTarget {
+ public:
+  MaskTarget() = default;
+  MaskTarget(const MaskTarget&) = delete;
+  MaskTarget& operator=(const MaskTarget&) = delete;
+  ~MaskTarget();
+
+  bool Ensure(int size);
+  void Bind() const;
+  unsigned texture() const { return texture_; }
 
  private:
   unsigned fbo_ = 0, texture_ = 0;
