@@ -21,12 +21,13 @@ Block BlockOf(const PagePlace& p, int w, int h) {
 TEST(SpritePages, PlacesSpritesApartInsideAlignedBlocksBesideTheWhiteBlock) {
   SpritePages pages;
   const int white = SpritePages::kWhite;
-  constexpr int kPages = 16;
+  constexpr int kPages = 64;
   std::vector<Block> blocks;
   for (int page = 0; page < kPages; ++page) blocks.push_back({page, 0, 0, white, white});
   // Sizes as the UI's sprites come: icons, panels, portraits, odd sizes.
-  const int sizes[][2] = {{64, 64},  {256, 256}, {37, 11},   {1, 1},
-                          {120, 48}, {256, 90},  {512, 512}, {13, 200}};
+  const int most = SpritePages::kLargest;
+  const int sizes[][2] = {{64, 64},  {96, 96},  {37, 11},     {1, 1},
+                          {120, 48}, {256, 90}, {most, most}, {13, 200}};
   for (int round = 0; round < 12; ++round)
     for (const auto& s : sizes) {
       std::optional<PagePlace> p = pages.Place(s[0], s[1]);

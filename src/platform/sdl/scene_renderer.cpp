@@ -363,7 +363,7 @@ void SceneRenderer::DrawGroundMask(CameraState& state) {
   glDisable(GL_BLEND);
   groundMask_.Use();
   glUniform3f(groundDepth_, plane.x, plane.y, plane.z);
-  glUniform1f(groundTexel_, 0.5f / kShadowMapSize);
+  glUniform1f(groundTexel_, 0.25f / kGroundMaskSize);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, state.stillShadow.depthTexture());
   glBindVertexArray(emptyVao_);

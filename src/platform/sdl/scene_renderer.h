@@ -46,8 +46,8 @@ struct RenderStats {
 class SceneRenderer {
  public:
   static constexpr int kShadowMapSize = 1024;
-  // Half the map's: a quarter of its memory, its detail kept by the taps that make it.
-  static constexpr int kGroundMaskSize = kShadowMapSize / 2;
+  // A sixteenth of the map's memory; the taps that make it soften its edges.
+  static constexpr int kGroundMaskSize = kShadowMapSize / 4;
 
   SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;

@@ -114,13 +114,13 @@ void main() {
 )";
 
 // How lit the ground is at each point of the sun's map: four filtered
-// comparisons half a map texel apart, so the mask at half the map's size keeps
-// its detail and its edges come out soft.
+// comparisons spread over the map texels one mask texel covers, so the
+// smaller mask misses no thin shadow and its edges come out soft.
 const char* const kGroundMaskFragment = R"(
 in vec2 vUv;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uGroundDepth;  // the ground's map depth: dot((u, v, 1), uGroundDepth)
-uniform float uTexel;       // half a texel of the map
+uniform float uTexel;       // a quarter of a mask texel
 out vec4 fragColor;
 void main() {
   float lit = 0.0;

@@ -27,8 +27,8 @@ struct PaddedLevel {
 
 class SpritePages {
  public:
-  static constexpr int kSize = 1024;  // a page's width and height
-  static constexpr int kLevels = 4;   // mip levels a page keeps
+  static constexpr int kSize = 512;  // a page's width and height
+  static constexpr int kLevels = 3;  // mip levels a page keeps
   // Blocks start and end on multiples of this, so each level halves them exactly.
   static constexpr int kAlign = 1 << (kLevels - 1);
   // Repeated edge texels round a sprite: one texel at the smallest level.
