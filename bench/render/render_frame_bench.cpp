@@ -57,6 +57,10 @@ void BM_GameView(benchmark::State& state, const screens::View& view) {
     state.counters["median_ms"] = figures["medianMs"];
     state.counters["bare_ms"] = figures["bareMs"];
     state.counters["ratio"] = figures["medianMs"] / figures["bareMs"];
+    // Processor time of every thread (the driver rasterises on several): what a
+    // frame costs whatever else the shared machine is doing.
+    state.counters["cpu_ms"] = figures["cpuMs"];
+    state.counters["bare_cpu_ms"] = figures["bareCpuMs"];
     for (const char* key : {"drawCalls", "merged", "instanced", "shadow", "ui"})
       state.counters[key] = figures[key];
   }

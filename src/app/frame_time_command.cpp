@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/commands.h"
@@ -28,13 +29,19 @@ void TimeFrames(Console& c, Console::Args args) {
         "timeframes needs the renderer: run without --headless (SDL_VIDEODRIVER=offscreen needs no display)");
     return;
   }
-  std::vector<double> frames, bare;
+  std::vector<double> ms, cpu, bareMs, bareCpu;
   for (int64_t i = 0; i < count; ++i) {
-    frames.push_back(driver.TimeFrame());
-    bare.push_back(driver.TimeBareFrame());
+    FrameDriver::FrameTime frame = driver.TimeFrame(), bare = driver.TimeBareFrame();
+    ms.push_back(frame.ms);
+    cpu.push_back(frame.cpuMs);
+    bareMs.push_back(bare.ms);
+    bareCpu.push_back(bare.cpuMs);
   }
-  c.Ok("frames=" + engine::ToText(count) + " medianMs=" + engine::FormatFixed(Median(frames), 3) +
-       " bareMs=" + engine::FormatFixed(Median(bare), 3) + " " + driver.RenderSummary());
+  auto figure = [](const char* name, std::vector<double>& v) {
+    return std::string(" ") + name + "=" + engine::FormatFixed(Median(v), 3);
+  };
+  c.Ok("frames=" + engine::ToText(count) + figure("medianMs", ms) + figure("bareMs", bareMs) +
+       figure("cpuMs", cpu) + figure("bareCpuMs", bareCpu) + " " + driver.RenderSummary());
 }
 
 }  // namespace
@@ -42,7 +49,8 @@ void TimeFrames(Console& c, Console::Args args) {
 void RegisterFrameTimeCommand(Console& console) {
   console.Register(
       "timeframes",
-      "timeframes N  run N frames, each beside a bare clear and swap, and answer both medians in ms",
+      "timeframes N  run N frames, each beside a bare clear and swap, and answer their medians (wall and "
+      "processor ms)",
       TimeFrames);
 }
 

@@ -62,10 +62,13 @@ class WindowRunner {
   const RenderStats& renderStats() const { return renderer_.stats(); }
 
   // Timings: one frame, or a bare one (a clear and a swap, what any frame costs
-  // on this driver now), each waited for until the driver has finished it;
-  // their milliseconds.
-  double TimeFrame();
-  double TimeBareFrame();
+  // on this driver now), each waited for until the driver has finished it.
+  struct Timing {
+    double ms = 0;
+    double cpuMs = 0;  // of every thread, the driver's too: what it costs whatever else the machine does
+  };
+  Timing TimeFrame();
+  Timing TimeBareFrame();
 
   // Draws the game as it is now and writes the picture; false with a log line.
   bool SaveScreenshot(const std::string& path);

@@ -104,8 +104,9 @@ TEST_F(GameWindowTest, TimedFramesAnswerTheirMedianBesideABareFrameAndCountAsFra
   ShellRun r = Shell(Offscreen("--script " + (dir_ / "script.txt").string()));
   EXPECT_EQ(r.exitCode, 0) << r.out;
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(
-      r.out, m, std::regex("ok frames=5 medianMs=([0-9.]+) bareMs=([0-9.]+) drawCalls=([0-9]+) ")))
+  ASSERT_TRUE(std::regex_search(r.out, m,
+                                std::regex("ok frames=5 medianMs=([0-9.]+) bareMs=([0-9.]+) cpuMs=[0-9.]+ "
+                                           "bareCpuMs=[0-9.]+ drawCalls=([0-9]+) ")))
       << r.out;
   EXPECT_GT(std::stod(m[1]), 0.0);
   EXPECT_GT(std::stod(m[2]), 0.0);
