@@ -3,9 +3,9 @@
 
 set(BW_WARNINGS -Wall -Wextra -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
-  # g++ 12 reports bogus overlaps and out-of-bounds copies inside std::string at
+  # g++ 12 reports bogus overlaps, overflows and out-of-bounds copies inside std::string at
   # -O2 and above (GCC bugs 105651, 105329 and 106199); the sanitized run checks bounds.
-  list(APPEND BW_WARNINGS -Wno-restrict -Wno-array-bounds -Wno-stringop-overread)
+  list(APPEND BW_WARNINGS -Wno-restrict -Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow)
 endif()
 # The game's and the tools' code also spells out every conversion that may change
 # a value (float to int, narrowing); tests and benchmarks write their data freely.

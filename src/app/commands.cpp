@@ -23,6 +23,7 @@ void RegisterAllCommands(Console& console) {
   RegisterAchievementCommands(console);
   RegisterSettingsCommands(console);
   RegisterOfflineCommands(console);
+  RegisterSpinCommands(console);
 }
 
 }  // namespace bw::app

@@ -49,5 +49,7 @@ void RegisterOfflineCommands(Console& console);
 void RegisterShippingCommands(Console& console);
 // the sounds' key of the state line (sounds: the music and the latest sounds played)
 void RegisterSoundCommands(Console& console);
+// the spin wheel's and the sign-in's keys of the state line (spin, sign)
+void RegisterSpinCommands(Console& console);
 
 }  // namespace bw::app

@@ -42,7 +42,7 @@ void WithId(Console& c, Console::Args args, std::string_view usage, ActionResult
 // The factory panel's floor id names a floor even when it is no number.
 bool ParsePanelFloor(Console& c, const std::string& text, int32_t& id) {
   if (engine::TryParseInt32(text, id)) return true;
-  c.Error("no floor " + text);
+  c.Error("no floor " + Excerpt(text));
   return false;
 }
 

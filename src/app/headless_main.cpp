@@ -53,6 +53,8 @@ int RunHeadless(const Options& options) {
   int status = 0;
   if (!options.scriptFile.empty() && !console.RunScriptFile(options.scriptFile))
     status = 1;
+  else if (options.frames > 0)
+    runner.RunFrames(options.frames);  // a timed run, then quit, as in the window
   else if (options.console && !console.stopped())
     console.Run(std::cin);
   // End of input, or no commands at all: quit as the player would, saving first.

@@ -27,6 +27,7 @@
 #include "ui/new_floor_window.h"
 #include "ui/offline_window.h"
 #include "ui/robotic_ui.h"
+#include "ui/sign_window.h"
 #include "ui/window_mgr.h"
 #include "ui/zub_msg_tip_window.h"
 
@@ -52,8 +53,9 @@ void InstallHooks() {
   EconomyHooks::closeNewFloorWindow = [] {
     if (WindowMgr::Instance().IsOpen(WindowMgr::ClassName<NewFloorWindow>()))
       WindowMgr::Instance().CloseWindow<NewFloorWindow>();
-    // One pop-up at a time: an offer of the time away waited for the last announcement.
+    // One pop-up at a time: the offer of the time away, then the sign-in, waited for the last announcement.
     OfflineWindow::ShowWaiting();
+    SignWindow::ShowWaiting();
   };
   EconomyHooks::openOfflineWindow = [](int64_t offlineTime) {
     if (OfflineWindow* window = OfflineWindow::Instance()) window->OpenWindow(offlineTime);

@@ -28,7 +28,7 @@ void Locate(Console& c, Console::Args args) {
   if (args.empty()) return c.Error("usage: locate PATH");
   const std::string path = PathArgument(args);
   engine::GameObject* go = FindNode(path);
-  if (!go) return c.Error("no node " + path);
+  if (!go) return c.Error("no node " + Excerpt(path));
   if (!go->activeInHierarchy()) return c.Error(path + " is not active");
 
   engine::Vector2 screen;

@@ -41,7 +41,7 @@ void TapWorld(Console& c, Console::Args args) {
   if (screen.z <= 0 || screen.x < 0 || screen.y < 0 ||
       screen.x > static_cast<float>(engine::Screen::width()) ||
       screen.y > static_cast<float>(engine::Screen::height()))
-    return c.Error("the point " + args[0] + " " + args[1] + " " + args[2] + " is off screen");
+    return c.Error("the point " + Excerpt(args[0] + " " + args[1] + " " + args[2]) + " is off screen");
   c.Ok(TapScreen({screen.x, screen.y}));
 }
 

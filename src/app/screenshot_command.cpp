@@ -16,7 +16,7 @@ void Screenshot(Console& c, Console::Args args) {
     return;
   }
   if (!driver.SaveScreenshot(args[0])) {
-    c.Error("cannot write " + args[0]);
+    c.Error("cannot write " + Excerpt(args[0]));
     return;
   }
   // The draw calls come with the picture, so a look at a view also shows what it costs.

@@ -20,6 +20,8 @@
 #include "features/saved_key_table.h"
 #include "features/settings_mgr.h"
 #include "features/shop_mgr.h"
+#include "features/sign_mgr.h"
+#include "features/spin_mgr.h"
 #include "features/task_mgr.h"
 #include "refdata/language_mgr.h"
 #include "refdata/ref_data_mgr.h"
@@ -30,6 +32,7 @@
 #include "scene/game_sounds.h"
 #include "scene/worker_mgr.h"
 #include "ui/save_notice.h"
+#include "ui/sign_window.h"
 
 namespace bw::app {
 
@@ -67,8 +70,10 @@ constexpr StartUpStep kLogic[] = {
     {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
     {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
     {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
+    {"SpinMgr", [] { SpinMgr::Instance().Init(); }},
     {"FxMgr", [] { FxMgr::Instance().InitMsg(); }},
     {"TaskMgr", [] { TaskMgr::Instance().Init(); }},
+    {"SignMgr", [] { SignMgr::Instance().Init(); }},
     {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
 };
 
@@ -96,12 +101,20 @@ constexpr StartUpStep kAfterFrame[] = {
 
 // The offline earnings measure the time between going to the background and
 // coming back (and, at start-up, since the last run ended). What start-up
-// found wrong with the save is told once, when the main screen first shows.
+// found wrong with the save is told once, when the main screen first shows, and
+// the sign-in is offered once, after the offline window.
 constexpr PauseStep kPause[] = {
     {"OfflineMgr", [](bool pause) { OfflineMgr::Instance().OnPause(pause); }},
     {"SaveNotice",
      [](bool pause) {
        if (!pause) ShowSaveNotice();
+     }},
+    {"SignWindow",
+     [](bool pause) {
+       static bool offered = false;
+       if (pause || offered) return;
+       offered = true;
+       SignWindow::OfferAtStartUp();
      }},
 };
 

@@ -28,7 +28,7 @@ void Tap(Console& c, Console::Args args) {
   if (args.empty()) return c.Error("usage: tap PATH");
   const std::string path = PathArgument(args);
   engine::GameObject* go = FindNode(path);
-  if (!go) return c.Error("no UI node " + path);
+  if (!go) return c.Error("no UI node " + Excerpt(path));
   if (!engine::EventSystem::Current().Tap(*go)) return c.Error(path + " is not active");
   c.Ok();
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "ui/new_floor_window.h"
+#include "ui/sign_window.h"
 #include "ui/ui_util.h"
 
 namespace bw {
@@ -79,6 +80,8 @@ void OfflineWindow::CloseAfterPay() {
   reward = 0.0;
   if (WindowMgr::Instance().IsOpen(WindowMgr::ClassName<OfflineWindow>()))
     WindowMgr::Instance().CloseWindow<OfflineWindow>();
+  // The sign-in offered at start-up waits for the offer of the time away.
+  SignWindow::ShowWaiting();
 }
 
 // The coins burst from the amount shown, else from the window's centre.

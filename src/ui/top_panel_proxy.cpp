@@ -46,11 +46,14 @@ TopPanelProxy::TopPanelProxy(engine::GameObject* go) : ItemGO(go) {
       std::make_unique<CEOPanelProxy>(Util::GetChildControl<engine::GameObject>(go, "LeftPanel/CEO"));
   timePanelProxy = std::make_unique<TimePanelProxy>(
       Util::GetChildControl<engine::GameObject>(go, "LeftPanel/TimeProgress"));
+  signPanelProxy =
+      std::make_unique<SignPanelProxy>(Util::GetChildControl<engine::GameObject>(go, "LeftPanel/Sign"));
 }
 
 void TopPanelProxy::OnOpen() {
   ceoPanelProxy->SetData();
   timePanelProxy->SetData();
+  signPanelProxy->SetData();
   RefreshNewFloorTip();
   RefreshBoost();
   buttons_.AddWindow(btnSpin, "SpinWindow");
@@ -68,6 +71,7 @@ void TopPanelProxy::OnOpen() {
 void TopPanelProxy::OnClose() {
   ceoPanelProxy->ClearData();
   timePanelProxy->ClearData();
+  signPanelProxy->ClearData();
   buttons_.Clear();
   subs_.Clear();
 }

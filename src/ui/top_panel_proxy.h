@@ -1,5 +1,5 @@
 // The main screen's top panel: the spin, boost and new-floor buttons and the
-// left column of bonus timers and the CEO button.
+// left column of bonus timers, the CEO button and the sign-in calendar.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include "core/payload.h"
 #include "ui/button_bindings.h"
 #include "ui/ceo_panel_proxy.h"
+#include "ui/sign_panel_proxy.h"
 #include "ui/time_panel_proxy.h"
 
 namespace bw::engine {
@@ -31,6 +32,7 @@ class TopPanelProxy {
   engine::Button* btnMultiple = nullptr;
   std::unique_ptr<CEOPanelProxy> ceoPanelProxy;
   std::unique_ptr<TimePanelProxy> timePanelProxy;
+  std::unique_ptr<SignPanelProxy> signPanelProxy;
 
   void OnOpen();
   void OnClose();

@@ -21,6 +21,8 @@
 #include "ui/reset_window.h"
 #include "ui/setting_window.h"
 #include "ui/shop_window.h"
+#include "ui/sign_window.h"
+#include "ui/spin_window.h"
 #include "ui/top_data_window.h"
 #include "ui/ui_root_two_d.h"
 #include "ui/upgrade_view.h"
@@ -60,6 +62,8 @@ void InstallWindowFramework() {
   ComponentRegistry::Register<PauseWindow>("PauseWindow");
   ComponentRegistry::Register<BattleWindow>("BattleWindow");
   ComponentRegistry::Register<GameOverWindow>("GameOverWindow");
+  ComponentRegistry::Register<SpinWindow>("SpinWindow");
+  ComponentRegistry::Register<SignWindow>("SignWindow");
 }
 
 }  // namespace bw

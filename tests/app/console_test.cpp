@@ -65,4 +65,24 @@ TEST(ConsoleTest, SaveCommandsEchoTheKeysAndValuesTheyRefuseShortAndPlain) {
   bw::engine::PrefStore::Install(std::make_unique<bw::engine::MemoryPrefStore>());
 }
 
+TEST(ConsoleTest, PathCommandsEchoAPathTheyCannotFindShortAndPlain) {
+  const std::string longPath = std::string(100, 'p') + "\x1b";
+  const std::pair<std::string, std::string> cases[] = {
+      {"tap " + longPath, "error: no UI node " + std::string(80, 'p') + "...\n"},
+      {"locate " + longPath, "error: no node " + std::string(80, 'p') + "...\n"},
+      {"tap Root/\x07", "error: no UI node Root/\\x07\n"},
+  };
+  std::ostringstream out;
+  NoFrames driver;
+  bw::app::Console console(out, driver);
+  bw::app::RegisterUiCommands(console);
+  bw::app::RegisterLocateCommand(console);
+  for (const auto& [line, answer] : cases) {
+    SCOPED_TRACE(line.substr(0, 20));
+    out.str("");
+    console.Execute(line);
+    EXPECT_EQ(out.str(), answer);
+  }
+}
+
 }  // namespace

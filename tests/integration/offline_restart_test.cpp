@@ -100,7 +100,8 @@ TEST_F(OfflineRestartTest, TenMinutesAwayPayThreeHundredSecondsOfIncomeOnceEvenA
   Json after = State(paid, 2);
   EXPECT_EQ(after["cash"], std::nearbyint(shown["cash"].get<double>() + offer));
   EXPECT_EQ(after["offline"]["offer"], 0.0);
-  EXPECT_EQ(after["windows"], Json::array({"MainWindow", "TopDataWindow"}));
+  // Day 1 of the sign-in was never claimed: its offer comes next, after the time away.
+  EXPECT_EQ(after["windows"], Json::array({"MainWindow", "TopDataWindow", "SignWindow"}));
 
   Json again = State(Run("state offline cash\nquit\n"), 0);
   EXPECT_EQ(again["offline"]["offer"], 0.0) << "paid once is paid for good";

@@ -2,10 +2,12 @@
 // commands on standard input, answers on standard output.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "engine/text/number_text.h"
 #include "support/game_process_log.h"
 #include "support/test_dir.h"
 
@@ -71,6 +73,20 @@ TEST_F(ProcessTest, EndOfInputSavesLikeQuit) {
   Console("set Stamp 42\n");
   RunResult r = Console("get Stamp\n");
   EXPECT_EQ(r.out, "42\n");
+}
+
+TEST_F(ProcessTest, HeadlessFramesPlayThatLongThenQuit) {
+  const int64_t started =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  // A minute of frames and no console: the run plays it out and saves on the way out.
+  RunResult run =
+      RunCommand(std::string(BW_EXECUTABLE) + " --headless --frames 3600 --data-dir " + dir.string());
+  ASSERT_EQ(run.exitCode, 0);
+  RunResult r = Console("get OfflineDate\n");
+  int64_t quitAt = 0;
+  ASSERT_TRUE(bw::engine::TryParseInt64(r.out.substr(0, r.out.find('\n')), quitAt)) << r.out;
+  EXPECT_GE(quitAt, started + 60);
 }
 
 TEST_F(ProcessTest, BadCommandLineExitsWithUsage) {

@@ -1,4 +1,4 @@
-// Every text of the research, reset, CEO and shop windows fits its box in each
+// Every text of the research, reset, CEO, shop, spin and sign-in windows fits its box in each
 // language the game has texts for: a translation longer than the English one
 // must shrink or wrap, never run out of its box or lose lines.
 #include <gtest/gtest.h>
@@ -19,6 +19,8 @@
 #include "ui/research_window.h"
 #include "ui/reset_window.h"
 #include "ui/shop_window.h"
+#include "ui/sign_window.h"
+#include "ui/spin_window.h"
 
 namespace bw::test {
 namespace {
@@ -93,6 +95,15 @@ TEST_P(WindowTextFitTest, EveryWindowTextFitsItsBox) {
   ASSERT_EQ(Run("tap Win_MainWindow/Root/BG/btnShop"), "ok\n");
   ExpectAllFit<ShopWindow>();
   ASSERT_EQ(Run("tap Win_TopDataWindow/Root/up/btnClose"), "ok\n");
+
+  ASSERT_EQ(Run("tap Win_MainWindow/Root/Top/btnSpin/tip/BtnTip"), "ok\n");
+  ExpectAllFit<SpinWindow>();
+  ASSERT_EQ(Run("tap Win_SpinWindow/Root/BG/btnClose"), "ok\n");
+
+  // A first run: day 1 claimable, the rest locked.
+  ASSERT_EQ(Run("tap Win_MainWindow/Root/Top/LeftPanel/Sign/BtnTip"), "ok\n");
+  ExpectAllFit<SignWindow>();
+  ASSERT_EQ(Run("tap Win_SignWindow/btnClose"), "ok\n");
 
   // Floor 1 at level 25: its panel's reset button opens the reset window.
   for (int i = 0; i < 24; ++i) ASSERT_EQ(Run("upgrade 1").rfind("ok", 0), 0u);

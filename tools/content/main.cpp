@@ -24,6 +24,9 @@
 #include "setting_icons.h"
 #include "setting_window_template.h"
 #include "shop_window_template.h"
+#include "sign_window_template.h"
+#include "spin_sprites.h"
+#include "spin_window_template.h"
 #include "themes.h"
 #include "ui_sprites.h"
 
@@ -58,6 +61,9 @@ int main(int argc, char** argv) {
   writer.Write("ui/Win_OfflineWindow.json", content::OfflineWindowTemplate());
   for (const auto& [path, json] : content::SettingWindowTemplates()) writer.Write(path + ".json", json);
   for (const auto& [path, json] : content::RateAndPlainWindowTemplates()) writer.Write(path + ".json", json);
+  writer.Write("ui/Win_SpinWindow.json", content::SpinWindowTemplate());
+  writer.Write("ui/Win_SignWindow.json", content::SignWindowTemplate());
+  writer.Write("ui/Prefab/SignDay.json", content::SignDayTemplate());
   writer.SetCompact(false);
   for (const auto& [path, json] : content::AnimControllers()) writer.Write(path + ".json", json);
   double lengths[3];
@@ -68,6 +74,7 @@ int main(int argc, char** argv) {
   content::WriteCeoSprites(writer);
   content::WriteMissionSprites(writer);
   content::WriteSettingIcons(writer);
+  content::WriteSpinSprites(writer);
   bool sprites = content::WriteUiSprites(writer, assets / "Fonts" / "DejaVuSans.ttf");
 
   std::cout << "beltworks-content: " << writer.written() << " written, " << writer.unchanged()

@@ -99,13 +99,14 @@ Json Bottom() {
 }
 
 // A top-panel button of a window still to come, its press on "tip/BtnTip".
-Json TipButton(std::string_view name, double y, bool withText) {
+Json TipButton(std::string_view name, double y, bool withText, std::string_view icon = {}) {
   Json holder = At(name, {1, 1}, {-24, y}, {112, 112});
   Json& tip = Add(holder, Fill("tip"));
   Json& press = Add(tip, Fill("BtnTip"));
   Picture(press, "Atlas/Common/button", kSide, true, true);
   Press(press);
   SetActive(press, false);
+  if (!icon.empty()) Picture(Add(press, Fill("icon", {12, 12})), icon);
   if (withText) Label(Add(Add(press, Fill("Image", {0, 30})), Fill("Text")), "x2", 34, false);
   return holder;
 }
@@ -156,6 +157,12 @@ Json LeftPanel() {
   SetActive(ceo, false);
   Json& ceoButton = Add(ceo, Fill("CEO"));
   Picture(Press(Add(ceoButton, Fill("BtnTip"))), "Atlas/Common/button", kSide, true, true);
+  // The sign-in calendar stands in the CEO's row, shown only while a day can be claimed.
+  Json& sign = Add(left, At("Sign", {0, 1}, {124, -160}, {112, 112}));
+  SetActive(sign, false);
+  Json& calendar = Add(sign, Fill("BtnTip"));
+  Picture(Press(calendar), "Atlas/Common/button", kSide, true, true);
+  Picture(Add(calendar, Fill("icon", {12, 12})), "Atlas/Icons/calendar");
   Json& tips = Add(left, At("Tip", {0, 1}, {0, -290}, {112, 230}));
   SetActive(tips, false);
   return left;
@@ -163,7 +170,7 @@ Json LeftPanel() {
 
 Json Top() {
   Json top = Fill("Top");
-  Add(top, TipButton("btnSpin", -290, false));
+  Add(top, TipButton("btnSpin", -290, false, "Atlas/Icons/spin"));
   Add(top, TipButton("btnMultiple", -420, true));
   Add(top, NewFloorHint());
   Add(top, LeftPanel());

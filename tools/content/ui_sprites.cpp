@@ -175,7 +175,7 @@ void Coin(Writer& writer, const bw::engine::Font& font) {
   c.Cover([&](Point p) { return dollar.At(p, {0, 1.5}); }, [&](Point) { return light; });
   c.Cover([&](Point p) { return dollar.At(p); }, [&](Point) { return dark; });
   c.Fill([&](Point p) { return EllipseSdf(p, {30, 24}, {9, 5}); }, Rgb{1, 1, 1}, 0.7);
-  for (const char* path : {"Icons/coin", "Icons/coin_02"}) WriteSprite(writer, path, c);
+  for (const char* path : {"Icons/coin", "Icons/coin_02", "UI/coin_02"}) WriteSprite(writer, path, c);
 }
 
 // A cut gem: a dark outline around six facets in shades of blue, and a glint.
@@ -201,7 +201,8 @@ void Diamond(Writer& writer) {
   const std::vector<Point> glint{{36, 15}, {38.5, 21.5}, {45, 24}, {38.5, 26.5},
                                  {36, 33}, {33.5, 26.5}, {27, 24}, {33.5, 21.5}};
   c.Fill([&](Point p) { return PolygonSdf(p, glint); }, Rgb{1, 1, 1}, 0.95);
-  for (const char* path : {"Icons/diamond", "Icons/diamond_11"}) WriteSprite(writer, path, c);
+  for (const char* path : {"Icons/diamond", "Icons/diamond_11", "UI/diamond_11"})
+    WriteSprite(writer, path, c);
 }
 
 // A chubby five-pointed star with rounded tips, each arm lit on one side.
