@@ -28,37 +28,24 @@ class FrameTarget {
   int drawableWidth_ = 0, drawableHeight_ = 0;
 };
 
-class ShadowTarget {
+// A square texture drawn off screen and sampled filtered: the sun's depth map
+// (sampled by comparison) or the ground's single-channel shadow mask.
+class TextureTarget {
  public:
-  ShadowTarget() = default;
-  ShadowTarget(const ShadowTarget&) = delete;
-  ShadowTarget& operator=(const ShadowTarget&) = delete;
-  ~ShadowTarget();
+  enum class Kind : uint8_t { Depth, Mask };
 
-  bool Ensure(int size);
-  void Bind() const;
-  unsigned depthTexture() const { return texture_; }
-  int size() const { return size_; }
-
- private:
-  unsigned fbo_ = 0, texture_ = 0;
-  int size_ = 0;
-};
-
-// A single-channel picture drawn off screen and sampled filtered: the ground's
-// shadow mask.
-class MaskTarget {
- public:
-  MaskTarget() = default;
-  MaskTarget(const MaskTarget&) = delete;
-  MaskTarget& operator=(const MaskTarget&) = delete;
-  ~MaskTarget();
+  explicit TextureTarget(Kind kind) : kind_(kind) {}
+  TextureTarget(const TextureTarget&) = delete;
+  TextureTarget& operator=(const TextureTarget&) = delete;
+  ~TextureTarget();
 
   bool Ensure(int size);
   void Bind() const;
   unsigned texture() const { return texture_; }
+  int size() const { return size_; }
 
  private:
+  Kind kind_;
   unsigned fbo_ = 0, texture_ = 0;
   int size_ = 0;
 };

@@ -26,10 +26,10 @@ struct SceneRenderer::CameraState {
   // Merged batches by material id, the highest first (see DrawOpaque).
   std::vector<std::pair<float, uint32_t>> mergedOrder;
   // The still meshes' shadow map and the sun's view it was drawn with.
-  ShadowTarget stillShadow;
+  TextureTarget stillShadow{TextureTarget::Kind::Depth};
   Matrix4x4 stillLight;
-  Matrix4x4 shadowMatrix;  // world to the maps' texture space
-  MaskTarget groundMask;   // made from the still map with it
+  Matrix4x4 shadowMatrix;                               // world to the maps' texture space
+  TextureTarget groundMask{TextureTarget::Kind::Mask};  // made from the still map with it
   bool stillShadowValid = false;
   bool groundMaskValid = false;
   bool mergedChanged = false;
@@ -310,7 +310,7 @@ void SceneRenderer::DrawMeshRun(const Run& run) {
   ++stats_.drawCalls;
 }
 
-void SceneRenderer::BeginShadowPass(const ShadowTarget& target, const Matrix4x4& lightViewProjection) {
+void SceneRenderer::BeginShadowPass(const TextureTarget& target, const Matrix4x4& lightViewProjection) {
   target.Bind();
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
@@ -365,7 +365,7 @@ void SceneRenderer::DrawGroundMask(CameraState& state) {
   glUniform3f(groundDepth_, plane.x, plane.y, plane.z);
   glUniform1f(groundTexel_, 0.25f / kGroundMaskSize);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, state.stillShadow.depthTexture());
+  glBindTexture(GL_TEXTURE_2D, state.stillShadow.texture());
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
@@ -415,7 +415,7 @@ void SceneRenderer::DrawOpaque(const CameraState& state) {
   ++pass_;
   boundLit_ = -1;
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, state.stillShadow.depthTexture());
+  glBindTexture(GL_TEXTURE_2D, state.stillShadow.texture());
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, state.groundMask.texture());
   // Near to far as well as we cheaply know it: what moves rides on top of the

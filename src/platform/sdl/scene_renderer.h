@@ -81,7 +81,7 @@ class SceneRenderer {
   void SortMerged(CameraState& state);
   void CollectTransparent(const CameraState& state, const ViewBasis& view);
   void DrawShadows(CameraState& state, const engine::Camera& camera);
-  void BeginShadowPass(const ShadowTarget& target, const engine::Matrix4x4& lightViewProjection);
+  void BeginShadowPass(const TextureTarget& target, const engine::Matrix4x4& lightViewProjection);
   void DrawGroundMask(CameraState& state);
   void DrawOpaque(const CameraState& state);
   void DrawTransparent(const CameraState& state);
