@@ -8,6 +8,7 @@ void RegisterAllCommands(Console& console) {
   RegisterUiCommands(console);
   RegisterLocateCommand(console);
   RegisterScreenshotCommand(console);
+  RegisterFrameTimeCommand(console);
   RegisterEconomyCommands(console);
   RegisterSceneCommands(console);
   RegisterPanelCommands(console);

@@ -14,6 +14,8 @@ void RegisterCoreCommands(Console& console);
 void RegisterStateCommand(Console& console);
 // screenshot FILE: the picture the game shows now, as PNG
 void RegisterScreenshotCommand(Console& console);
+// timeframes N: the median frame and bare-frame milliseconds, with the draw calls
+void RegisterFrameTimeCommand(Console& console);
 // unlock, upgrade, skip, reset, arm, collect, factory, guide, research, hire, ceo,
 // addcash, adddiamond, addstar, newfloor-ok, and the economy's keys of the state line
 void RegisterEconomyCommands(Console& console);

@@ -30,6 +30,14 @@ class FrameDriver {
   // false when the file cannot be written.
   virtual bool Draws() const { return false; }
   virtual bool SaveScreenshot(const std::string& /*file*/) { return false; }
+  // Timings for `timeframes`: one frame, or a bare one (a clear and a swap),
+  // waited for until drawn: its milliseconds, and the processor time of all
+  // the process's threads in it; negative when nothing draws.
+  struct FrameTime {
+    double ms = -1, cpuMs = -1;
+  };
+  virtual FrameTime TimeFrame() { return {}; }
+  virtual FrameTime TimeBareFrame() { return {}; }
   // What the last frame drawn cost the renderer ("drawCalls=N merged=N ..."); empty when nothing draws.
   virtual std::string RenderSummary() const { return {}; }
 };

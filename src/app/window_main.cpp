@@ -35,6 +35,8 @@ class WindowDriver : public FrameDriver {
   int64_t frames() const override { return runner_.frames(); }
   bool Draws() const override { return true; }
   bool SaveScreenshot(const std::string& file) override { return runner_.SaveScreenshot(file); }
+  FrameTime TimeFrame() override { return Converted(runner_.TimeFrame()); }
+  FrameTime TimeBareFrame() override { return Converted(runner_.TimeBareFrame()); }
   std::string RenderSummary() const override {
     const platform::RenderStats& s = runner_.renderStats();
     return "drawCalls=" + engine::ToText(s.drawCalls) + " merged=" + engine::ToText(s.mergedBatches) +
@@ -43,6 +45,7 @@ class WindowDriver : public FrameDriver {
   }
 
  private:
+  static FrameTime Converted(platform::WindowRunner::Timing t) { return {t.ms, t.cpuMs}; }
   platform::WindowRunner& runner_;
 };
 

@@ -60,5 +60,24 @@ TEST_F(ShadowFitTest, PanningMovesTheMapByWholeTexelsAndKeepsItsScale) {
   }
 }
 
+TEST_F(ShadowFitTest, TheGroundsDepthPlaneGivesEachGroundPointItsMapDepth) {
+  // World to the map's texture space, as the renderer samples it.
+  const engine::Matrix4x4 toTexture = engine::Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) *
+                                      engine::Matrix4x4::Scale({0.5f, 0.5f, 0.5f}) *
+                                      FitShadowProjection(*camera_, lighting_, 1024);
+  for (float height : {0.0f, 0.02f, 1.5f}) {
+    SCOPED_TRACE(height);
+    Vector3 plane;
+    ASSERT_TRUE(GroundDepthPlane(toTexture, height, plane));
+    for (Vector3 p : {Vector3{0, height, 0}, Vector3{-22, height, 43}, Vector3{14, height, -9}}) {
+      Vector3 t = toTexture.MultiplyPoint(p);
+      EXPECT_NEAR(t.x * plane.x + t.y * plane.y + plane.z, t.z, 1e-4f) << p.x << ", " << p.z;
+    }
+  }
+  // A map whose v is the world's height sees the ground edge-on: all of it on one row.
+  Vector3 plane;
+  EXPECT_FALSE(GroundDepthPlane(engine::Matrix4x4::Scale({1, 1, 1}), 0, plane));
+}
+
 }  // namespace
 }  // namespace bw::platform

@@ -1,5 +1,6 @@
 #include "platform/sdl/gpu_buffers.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -156,8 +157,39 @@ unsigned StreamBuffer::Upload(std::span<const uint8_t> bytes) {
   return buffer_;
 }
 
-void BuildMerged(std::span<const SettledMesh> meshes, GlGeometry& g, std::vector<LitVertex>& vertices,
-                 std::vector<uint32_t>& indices) {
+namespace {
+
+// Up-facing and within a marking's thickness of the ground.
+bool OnGround(const LitVertex& v, float groundHeight) {
+  constexpr float kThickness = 0.05f;
+  return v.normal[1] == 127 && std::fabs(v.position[1] - groundHeight) <= kThickness;
+}
+
+// Moves the triangles whose three corners lie on the ground to the end, in
+// order; returns the index of the first of them.
+int GroundLast(const std::vector<LitVertex>& vertices, float groundHeight, std::vector<uint32_t>& indices) {
+  static thread_local std::vector<uint32_t> ground;
+  ground.clear();
+  size_t kept = 0;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    bool onGround = true;
+    for (size_t k = 0; k < 3; ++k) onGround = onGround && OnGround(vertices[indices[i + k]], groundHeight);
+    for (size_t k = 0; k < 3; ++k) {
+      if (onGround)
+        ground.push_back(indices[i + k]);
+      else
+        indices[kept++] = indices[i + k];
+    }
+  }
+  indices.resize(kept);
+  indices.insert(indices.end(), ground.begin(), ground.end());
+  return static_cast<int>(kept);
+}
+
+}  // namespace
+
+void BuildMerged(std::span<const SettledMesh> meshes, float groundHeight, GlGeometry& g,
+                 std::vector<LitVertex>& vertices, std::vector<uint32_t>& indices) {
   vertices.clear();
   indices.clear();
   for (const SettledMesh& m : meshes) {
@@ -182,6 +214,7 @@ void BuildMerged(std::span<const SettledMesh> meshes, GlGeometry& g, std::vector
       indices.push_back(corners.Corner(source, normal, make));
     });
   }
+  g.groundFirst = GroundLast(vertices, groundHeight, indices);
   if (!g.vao) {
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);

@@ -21,6 +21,8 @@ namespace bw::platform {
 struct GlGeometry {
   unsigned vao = 0, vbo = 0, ebo = 0;
   int indexCount = 0;
+  // Merged geometry: the faces lying up on the ground come last, from this index.
+  int groundFirst = 0;
 
   void Release();
 };
@@ -57,9 +59,10 @@ class StreamBuffer {
   std::vector<uint8_t> last_;
 };
 
-// Builds the merged geometry of one material's settled meshes.
-void BuildMerged(std::span<const SettledMesh> meshes, GlGeometry& geometry, std::vector<LitVertex>& vertices,
-                 std::vector<uint32_t>& indices);
+// Builds the merged geometry of one material's settled meshes, the faces that
+// lie up on the ground at `groundHeight` last.
+void BuildMerged(std::span<const SettledMesh> meshes, float groundHeight, GlGeometry& geometry,
+                 std::vector<LitVertex>& vertices, std::vector<uint32_t>& indices);
 
 // Points attributes 0-2 at ColorVertex data in the bound array buffer.
 void BindColorVertexLayout();

@@ -1,6 +1,6 @@
 // Where the renderer draws: the letterboxed part of the window's own
 // framebuffer (multisampled when the window got samples), read back for
-// screenshots; and the sun's depth map.
+// screenshots; the sun's depth map; and the ground's shadow mask.
 #pragma once
 
 #include "platform/sdl/letterbox.h"
@@ -28,19 +28,24 @@ class FrameTarget {
   int drawableWidth_ = 0, drawableHeight_ = 0;
 };
 
-class ShadowTarget {
+// A square texture drawn off screen and sampled filtered: the sun's depth map
+// (sampled by comparison) or the ground's single-channel shadow mask.
+class TextureTarget {
  public:
-  ShadowTarget() = default;
-  ShadowTarget(const ShadowTarget&) = delete;
-  ShadowTarget& operator=(const ShadowTarget&) = delete;
-  ~ShadowTarget();
+  enum class Kind : uint8_t { Depth, Mask };
+
+  explicit TextureTarget(Kind kind) : kind_(kind) {}
+  TextureTarget(const TextureTarget&) = delete;
+  TextureTarget& operator=(const TextureTarget&) = delete;
+  ~TextureTarget();
 
   bool Ensure(int size);
   void Bind() const;
-  unsigned depthTexture() const { return texture_; }
+  unsigned texture() const { return texture_; }
   int size() const { return size_; }
 
  private:
+  Kind kind_;
   unsigned fbo_ = 0, texture_ = 0;
   int size_ = 0;
 };

@@ -104,4 +104,18 @@ Matrix4x4 FitShadowProjection(const engine::Camera& camera, const SceneLighting&
   return ortho * view;
 }
 
+bool GroundDepthPlane(const Matrix4x4& shadowMatrix, float height, Vector3& plane) {
+  const Matrix4x4& s = shadowMatrix;
+  // (u, v) = A (x, z) + c for ground points (x, height, z); the depth likewise.
+  float a = s(0, 0), b = s(0, 2), c = s(1, 0), d = s(1, 2);
+  float det = a * d - b * c;
+  if (std::fabs(det) < 1e-9f) return false;
+  float cu = s(0, 1) * height + s(0, 3), cv = s(1, 1) * height + s(1, 3), cd = s(2, 1) * height + s(2, 3);
+  // The depth's slopes along x and z, carried over to u and v through A's inverse.
+  float ku = (s(2, 0) * d - s(2, 2) * c) / det;
+  float kv = (s(2, 2) * a - s(2, 0) * b) / det;
+  plane = {ku, kv, cd - ku * cu - kv * cv};
+  return true;
+}
+
 }  // namespace bw::platform

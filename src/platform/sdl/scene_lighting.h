@@ -26,6 +26,9 @@ struct SceneLighting {
   // The heights between which the shadow map covers the camera's view.
   float shadowFloor = -0.5f;
   float shadowCeiling = 8.0f;
+  // The ground's height: its up-facing faces look their shadows up in a
+  // filtered mask made once per shadow map, the cheapest tap for software GL.
+  float groundHeight = 0.0f;
 };
 
 // Takes the sun, ambient and shadow strength of the settings; the shadow
@@ -37,5 +40,11 @@ void ApplyRenderSettings(const engine::RenderSettings& settings, SceneLighting& 
 // texels of a map of `mapSize` so the shadows do not shimmer as the camera pans.
 engine::Matrix4x4 FitShadowProjection(const engine::Camera& camera, const SceneLighting& lighting,
                                       int mapSize);
+
+// The map depth of the ground at `height` under each point (u, v) of the map
+// that `shadowMatrix` (world to the map's texture space) projects onto:
+// depth = dot((u, v, 1), plane). False when the sun skims the ground and no
+// point of the map sees it.
+bool GroundDepthPlane(const engine::Matrix4x4& shadowMatrix, float height, engine::Vector3& plane);
 
 }  // namespace bw::platform

@@ -26,10 +26,12 @@ struct SceneRenderer::CameraState {
   // Merged batches by material id, the highest first (see DrawOpaque).
   std::vector<std::pair<float, uint32_t>> mergedOrder;
   // The still meshes' shadow map and the sun's view it was drawn with.
-  ShadowTarget stillShadow;
+  TextureTarget stillShadow{TextureTarget::Kind::Depth};
   Matrix4x4 stillLight;
-  Matrix4x4 shadowMatrix;  // world to the maps' texture space
+  Matrix4x4 shadowMatrix;                               // world to the maps' texture space
+  TextureTarget groundMask{TextureTarget::Kind::Mask};  // made from the still map with it
   bool stillShadowValid = false;
+  bool groundMaskValid = false;
   bool mergedChanged = false;
   uint64_t seen = 0;
 
@@ -76,6 +78,7 @@ SceneRenderer::SceneRenderer() = default;
 
 SceneRenderer::~SceneRenderer() {
   if (colorVao_) glDeleteVertexArrays(1, &colorVao_);
+  if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
 }
 
 bool SceneRenderer::BuildLit(int flags) {
@@ -85,6 +88,7 @@ bool SceneRenderer::BuildLit(int flags) {
   std::string defines;
   if (flags & LitVariant::kTextured) defines += "#define TEXTURED\n";
   if (flags & LitVariant::kShadows) defines += "#define SHADOWS\n";
+  if (flags & LitVariant::kGround) defines += "#define GROUND\n";
   if (!v.program.Build("lit", shaders::kLitVertex, defines + shaders::kLitFragment)) return false;
   const GlProgram& p = v.program;
   v.viewProjection = p.Uniform("uViewProjection");
@@ -98,19 +102,26 @@ bool SceneRenderer::BuildLit(int flags) {
   p.Use();
   glUniform1i(p.Uniform("uTexture"), 0);
   glUniform1i(p.Uniform("uShadowMap"), 1);
+  glUniform1i(p.Uniform("uGroundShadow"), 2);
   return true;
 }
 
 bool SceneRenderer::Init() {
   if (!BuildLit(0) || !depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
-      !unlit_.Build("unlit", shaders::kUnlitVertex, shaders::kUnlitFragment))
+      !unlit_.Build("unlit", shaders::kUnlitVertex, shaders::kUnlitFragment) ||
+      !groundMask_.Build("ground mask", shaders::kGroundMaskVertex, shaders::kGroundMaskFragment))
     return false;
+  groundDepth_ = groundMask_.Uniform("uGroundDepth");
+  groundTexel_ = groundMask_.Uniform("uTexel");
+  groundMask_.Use();
+  glUniform1i(groundMask_.Uniform("uShadowMap"), 1);
   depthViewProjection_ = depth_.Uniform("uViewProjection");
   unlitViewProjection_ = unlit_.Uniform("uViewProjection");
   unlitUvTransform_ = unlit_.Uniform("uUvTransform");
   unlit_.Use();
   glUniform1i(unlit_.Uniform("uTexture"), 0);
 
+  glGenVertexArrays(1, &emptyVao_);
   glGenVertexArrays(1, &colorVao_);
   glBindVertexArray(colorVao_);
   glBindBuffer(GL_ARRAY_BUFFER, colorStream_.id());
@@ -216,7 +227,7 @@ void SceneRenderer::CollectOpaque(CameraState& state) {
   state.mergedChanged = !state.batcher.removed().empty();
   for (const auto& [id, group] : state.batcher.groups())
     if (group.changed) {
-      BuildMerged(group.meshes, state.merged[id], mergeVertices_, mergeIndices_);
+      BuildMerged(group.meshes, lighting_.groundHeight, state.merged[id], mergeVertices_, mergeIndices_);
       state.mergedChanged = true;
     }
   if (state.mergedChanged) SortMerged(state);
@@ -299,7 +310,7 @@ void SceneRenderer::DrawMeshRun(const Run& run) {
   ++stats_.drawCalls;
 }
 
-void SceneRenderer::BeginShadowPass(const ShadowTarget& target, const Matrix4x4& lightViewProjection) {
+void SceneRenderer::BeginShadowPass(const TextureTarget& target, const Matrix4x4& lightViewProjection) {
   target.Bind();
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
@@ -335,6 +346,30 @@ void SceneRenderer::DrawShadows(CameraState& state, const Camera& camera) {
   glDisable(GL_POLYGON_OFFSET_FILL);
   state.stillLight = light;
   state.stillShadowValid = true;
+  DrawGroundMask(state);
+}
+
+void SceneRenderer::DrawGroundMask(CameraState& state) {
+  engine::Vector3 plane;
+  state.groundMaskValid = GroundDepthPlane(state.shadowMatrix, lighting_.groundHeight, plane) &&
+                          state.groundMask.Ensure(kGroundMaskSize);
+  if (!state.groundMaskValid) return;
+  // The bias the lit shader gives a face turned up toward this sun.
+  float facing = std::clamp(lighting_.towardSun.normalized().y, 0.0f, 1.0f);
+  plane.z -= 0.0008f + 0.002f * (1.0f - facing);
+  state.groundMask.Bind();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  groundMask_.Use();
+  glUniform3f(groundDepth_, plane.x, plane.y, plane.z);
+  glUniform1f(groundTexel_, 0.25f / kGroundMaskSize);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, state.stillShadow.texture());
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+  ++stats_.shadowDraws;
 }
 
 unsigned SceneRenderer::MainTexture(const Material& material, bool softDisc) {
@@ -344,9 +379,10 @@ unsigned SceneRenderer::MainTexture(const Material& material, bool softDisc) {
   return texture;
 }
 
-int SceneRenderer::UseLit(const CameraState& state, const Material& material) {
+int SceneRenderer::UseLit(const CameraState& state, const Material& material, bool ground) {
   bool textured = !material.mainTexture().empty() && textures_.ForResource(material.mainTexture()) != 0;
   int flags = (textured ? LitVariant::kTextured : 0) | (shadowsOn_ ? LitVariant::kShadows : 0);
+  if (ground && shadowsOn_ && state.groundMaskValid) flags |= LitVariant::kGround;
   if (!BuildLit(flags)) flags = 0;
   LitVariant& v = lit_[flags];
   if (boundLit_ != flags) {
@@ -379,7 +415,9 @@ void SceneRenderer::DrawOpaque(const CameraState& state) {
   ++pass_;
   boundLit_ = -1;
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, state.stillShadow.depthTexture());
+  glBindTexture(GL_TEXTURE_2D, state.stillShadow.texture());
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, state.groundMask.texture());
   // Near to far as well as we cheaply know it: what moves rides on top of the
   // still meshes, and among those the flat floor comes last, so the depth test
   // turns away its hidden pixels before software GL shades them.
@@ -388,16 +426,23 @@ void SceneRenderer::DrawOpaque(const CameraState& state) {
     DrawMeshRun(run);
     ++stats_.instancedDraws;
   }
-  for (const auto& [height, id] : state.mergedOrder) {
-    const GlGeometry& g = state.merged.at(id);
-    const Material& material = state.batcher.groups().at(id).material;
-    BindMaterial(material, UseLit(state, material), false);
-    glBindVertexArray(g.vao);
-    SetIdentityModel();
-    glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
-    ++stats_.drawCalls;
-    ++stats_.mergedBatches;
-  }
+  // The faces on the ground after all others, through the program that reads their mask.
+  const bool groundMask = shadowsOn_ && state.groundMaskValid;
+  for (bool ground : {false, true})
+    for (const auto& [height, id] : state.mergedOrder) {
+      const GlGeometry& g = state.merged.at(id);
+      const int split = groundMask ? g.groundFirst : g.indexCount;
+      const int first = ground ? split : 0, end = ground ? g.indexCount : split;
+      if (first == end) continue;
+      const Material& material = state.batcher.groups().at(id).material;
+      BindMaterial(material, UseLit(state, material, ground), false);
+      glBindVertexArray(g.vao);
+      SetIdentityModel();
+      glDrawElements(GL_TRIANGLES, end - first, GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+      ++stats_.drawCalls;
+      ++stats_.mergedBatches;
+    }
 }
 
 void SceneRenderer::DrawTransparent(const CameraState& state) {

@@ -46,6 +46,8 @@ struct RenderStats {
 class SceneRenderer {
  public:
   static constexpr int kShadowMapSize = 1024;
+  // A sixteenth of the map's memory; the taps that make it soften its edges.
+  static constexpr int kGroundMaskSize = kShadowMapSize / 4;
 
   SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
@@ -79,19 +81,21 @@ class SceneRenderer {
   void SortMerged(CameraState& state);
   void CollectTransparent(const CameraState& state, const ViewBasis& view);
   void DrawShadows(CameraState& state, const engine::Camera& camera);
-  void BeginShadowPass(const ShadowTarget& target, const engine::Matrix4x4& lightViewProjection);
+  void BeginShadowPass(const TextureTarget& target, const engine::Matrix4x4& lightViewProjection);
+  void DrawGroundMask(CameraState& state);
   void DrawOpaque(const CameraState& state);
   void DrawTransparent(const CameraState& state);
-  // The lit program for a material in this camera's pass, its uniforms set;
-  // returns its uv-transform uniform.
-  int UseLit(const CameraState& state, const engine::Material& material);
+  // The lit program for a material in this camera's pass (for faces on the
+  // ground, the one reading the ground's mask), its uniforms set; returns its
+  // uv-transform uniform.
+  int UseLit(const CameraState& state, const engine::Material& material, bool ground = false);
   unsigned MainTexture(const engine::Material& material, bool softDisc);
   void BindMaterial(const engine::Material& material, int uvUniform, bool softDisc);
   void DrawMeshRun(const Run& run);
 
   // The lit shader compiled with only what a draw needs (see the shader).
   struct LitVariant {
-    static constexpr int kTextured = 1, kShadows = 2, kCount = 4;
+    static constexpr int kTextured = 1, kShadows = 2, kGround = 4, kCount = 8;
     GlProgram program;
     int viewProjection = -1, shadowMatrix = -1, uvTransform = -1, shadowStrength = -1;
     int lightDirection = -1, lightColor = -1, sky = -1, ground = -1;
@@ -103,8 +107,9 @@ class SceneRenderer {
   LitVariant lit_[LitVariant::kCount];
   int boundLit_ = -1;
   uint64_t pass_ = 0;
-  GlProgram depth_, unlit_;
+  GlProgram depth_, unlit_, groundMask_;
   int depthViewProjection_ = -1, unlitViewProjection_ = -1, unlitUvTransform_ = -1;
+  int groundDepth_ = -1, groundTexel_ = -1;
 
   SceneLighting lighting_;
   RenderStats stats_;
@@ -115,6 +120,7 @@ class SceneRenderer {
   StreamBuffer colorStream_;
   UiPass ui_;
   unsigned colorVao_ = 0;
+  unsigned emptyVao_ = 0;  // for draws whose vertices come from gl_VertexID
 
   std::unordered_map<const engine::Camera*, std::unique_ptr<CameraState>> cameraStates_;
   std::vector<const engine::Camera*> cameras_;

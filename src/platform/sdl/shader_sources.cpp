@@ -51,6 +51,7 @@ flat in vec3 vAmbient;
 flat in float vSun;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;  // the still meshes, kept between frames
+uniform sampler2D uGroundShadow;     // their shadows on the ground, filtered
 uniform vec3 uLightColor;
 uniform float uShadowStrength;
 out vec4 fragColor;
@@ -58,7 +59,11 @@ out vec4 fragColor;
 // Software GL pays for every texture tap on every pixel, so what a draw does
 // not need is compiled out (TEXTURED, SHADOWS) rather than branched over.
 float Sunlight() {
-#ifdef SHADOWS
+#if defined(GROUND)
+  // The ground's faces read the mask made from the map: a plain filtered tap
+  // costs software GL a fraction of a depth comparison.
+  return mix(1.0, texture(uGroundShadow, vShadow.xy).r, uShadowStrength);
+#elif defined(SHADOWS)
   // One filtered tap (the map compares and blends its four nearest texels):
   // soft edges at a fraction of what several taps would cost software GL.
   return mix(1.0, texture(uShadowMap, vShadow), uShadowStrength);
@@ -96,6 +101,35 @@ void main() {
 const char* const kDepthFragment = R"(
 out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
+)";
+
+// One triangle over the whole target, its texture coordinates [0, 1] on it.
+const char* const kGroundMaskVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
+  vUv = corner * 0.5;
+  gl_Position = vec4(corner - 1.0, 0.0, 1.0);
+}
+)";
+
+// How lit the ground is at each point of the sun's map: four filtered
+// comparisons spread over the map texels one mask texel covers, so the
+// smaller mask misses no thin shadow and its edges come out soft.
+const char* const kGroundMaskFragment = R"(
+in vec2 vUv;
+uniform sampler2DShadow uShadowMap;
+uniform vec3 uGroundDepth;  // the ground's map depth: dot((u, v, 1), uGroundDepth)
+uniform float uTexel;       // a quarter of a mask texel
+out vec4 fragColor;
+void main() {
+  float lit = 0.0;
+  for (int i = 0; i < 4; ++i) {
+    vec2 uv = vUv + vec2(i & 1, i >> 1) * (2.0 * uTexel) - uTexel;
+    lit += texture(uShadowMap, vec3(uv, dot(vec3(uv, 1.0), uGroundDepth)));
+  }
+  fragColor = vec4(lit * 0.25);
+}
 )";
 
 const char* const kUnlitVertex = R"(

@@ -12,6 +12,9 @@ extern const char* const kLitFragment;
 // The shadow map's depth pass over the same vertex layout.
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
+// The ground's shadow mask, drawn from the shadow map over the whole mask.
+extern const char* const kGroundMaskVertex;
+extern const char* const kGroundMaskFragment;
 // Particles, trails and UI: world-space vertices times colour and texture.
 extern const char* const kUnlitVertex;
 extern const char* const kUnlitFragment;

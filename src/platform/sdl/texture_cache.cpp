@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/font/glyph_atlas.h"
@@ -9,30 +11,12 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/sprite.h"
 #include "platform/sdl/gl.h"
+#include "platform/sdl/mip_chain.h"
 #include "platform/sdl/png_file.h"
 
 namespace bw::platform {
 
 namespace {
-
-// The next smaller mip level: each texel the mean of up to 2x2 texels above it
-// (an odd edge folds its last row or column into the one before).
-void Halve(int width, int height, const std::vector<uint8_t>& in, int& outWidth, int& outHeight,
-           std::vector<uint8_t>& out) {
-  outWidth = std::max(1, width / 2);
-  outHeight = std::max(1, height / 2);
-  out.assign(static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight) * 4, 0);
-  for (int y = 0; y < outHeight; ++y)
-    for (int x = 0; x < outWidth; ++x) {
-      int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
-      int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
-      for (int c = 0; c < 4; ++c) {
-        auto at = [&](int tx, int ty) { return in[(static_cast<size_t>(ty) * width + tx) * 4 + c]; };
-        int sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
-        out[(static_cast<size_t>(y) * outWidth + x) * 4 + c] = static_cast<uint8_t>((sum + 2) / 4);
-      }
-    }
-}
 
 unsigned Upload(int width, int height, const uint8_t* rgba, TextureWrap wrap, bool mipmaps) {
   GLuint id = 0;
@@ -48,12 +32,10 @@ unsigned Upload(int width, int height, const uint8_t* rgba, TextureWrap wrap, bo
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     return id;
   }
-  // Made here rather than by glGenerateMipmap: software GL draws mip levels
-  // through shaders it compiles on first use, a quarter of a second at start.
   std::vector<uint8_t> level(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4), next;
   int levelIndex = 0;
   while (width > 1 || height > 1) {
-    Halve(width, height, level, width, height, next);
+    HalveImage(width, height, level, width, height, next);
     level.swap(next);
     glTexImage2D(GL_TEXTURE_2D, ++levelIndex, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  level.data());
@@ -70,6 +52,7 @@ TextureCache::~TextureCache() {
   };
   for (auto& [key, id] : files_) drop(id);
   for (auto& [atlas, t] : atlases_) drop(t.id);
+  for (unsigned id : pageTextures_) drop(id);
   drop(white_);
   drop(softDisc_);
 }
@@ -128,11 +111,63 @@ unsigned TextureCache::ForResource(std::string_view resourcePath) {
   return id;
 }
 
-unsigned TextureCache::ForSprite(const engine::Sprite& sprite) {
+unsigned TextureCache::PageTexture(int page) {
+  while (static_cast<int>(pageTextures_.size()) <= page) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    std::vector<uint8_t> white(static_cast<size_t>(SpritePages::kWhite * SpritePages::kWhite) * 4, 255);
+    for (int level = 0; level < SpritePages::kLevels; ++level) {
+      int size = SpritePages::kSize >> level, block = SpritePages::kWhite >> level;
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, block, block, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SpritePages::kLevels - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    pageTextures_.push_back(id);
+  }
+  return pageTextures_[static_cast<size_t>(page)];
+}
+
+SpriteTexture TextureCache::ForSprite(const engine::Sprite& sprite) {
   if (auto it = sprites_.find(&sprite); it != sprites_.end()) return it->second;
-  unsigned id = ForFile(sprite.texturePath, TextureWrap::Clamp, "Sprite " + sprite.path);
-  sprites_.emplace(&sprite, id);
-  return id;
+  SpriteTexture t;
+  RgbaImage image;
+  std::string error;
+  std::optional<PagePlace> place;
+  if (sprite.width <= SpritePages::kLargest && sprite.height <= SpritePages::kLargest) {
+    if (ReadPng(sprite.texturePath.string(), image, error))
+      place = pages_.Place(image.width, image.height);
+    else
+      engine::Debug::LogError("Sprite " + sprite.path + " " + sprite.texturePath.string() +
+                              " cannot be drawn: " + error);
+  }
+  if (place) {
+    t.id = PageTexture(place->page);
+    t.shared = true;
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    std::vector<PaddedLevel> levels = SpritePages::Pad(image);
+    for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
+      const PaddedLevel& l = levels[static_cast<size_t>(level)];
+      glTexSubImage2D(GL_TEXTURE_2D, level, (place->x - SpritePages::kMargin) >> level,
+                      (place->y - SpritePages::kMargin) >> level, l.width, l.height, GL_RGBA,
+                      GL_UNSIGNED_BYTE, l.pixels.data());
+    }
+    constexpr float kPage = SpritePages::kSize;
+    t.u0 = static_cast<float>(place->x) / kPage;
+    t.v0 = static_cast<float>(place->y) / kPage;
+    t.u1 = static_cast<float>(place->x + image.width) / kPage;
+    t.v1 = static_cast<float>(place->y + image.height) / kPage;
+  } else if (error.empty()) {
+    t.id = ForFile(sprite.texturePath, TextureWrap::Clamp, "Sprite " + sprite.path);
+  }
+  sprites_.emplace(&sprite, t);
+  return t;
 }
 
 unsigned TextureCache::ForAtlas(const engine::GlyphAtlas& atlas) {

@@ -1,6 +1,7 @@
-// GL textures by source: PNG files (material textures repeat, sprites clamp),
-// the glyph atlases of fonts (uploaded again when they change), and two
-// built-in ones. A file that cannot be loaded is logged once and stays 0.
+// GL textures by source: PNG files (material textures repeat), sprites on
+// shared pages (see SpritePages), the glyph atlases of fonts (uploaded again
+// when they change), and two built-in ones. A file that cannot be loaded is
+// logged once and stays 0.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/sprite_pages.h"
 
 namespace bw::engine {
 class GlyphAtlas;
@@ -18,6 +22,17 @@ struct Sprite;
 namespace bw::platform {
 
 enum class TextureWrap : uint8_t { Repeat, Clamp };
+
+// Where a sprite's image lies in a texture, in that texture's UVs.
+struct SpriteTexture {
+  unsigned id = 0;  // 0 when the image cannot be read
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  bool shared = false;  // on a page, whose white block plain quads may sample
+
+  // A UV of the sprite's own image in the texture's.
+  float U(float u) const { return u0 + u * (u1 - u0); }
+  float V(float v) const { return v0 + v * (v1 - v0); }
+};
 
 class TextureCache {
  public:
@@ -34,8 +49,8 @@ class TextureCache {
   unsigned ForResource(std::string_view resourcePath);
   // A PNG file; `what` names it in the log line when it cannot be read.
   unsigned ForFile(const std::filesystem::path& file, TextureWrap wrap, std::string_view what);
-  // A sprite's PNG; 0 when it cannot be read.
-  unsigned ForSprite(const engine::Sprite& sprite);
+  // A sprite's image: on a shared page, or on a texture of its own when too large.
+  SpriteTexture ForSprite(const engine::Sprite& sprite);
   // The atlas's coverage as the alpha of a white texture.
   unsigned ForAtlas(const engine::GlyphAtlas& atlas);
 
@@ -55,7 +70,11 @@ class TextureCache {
 
   std::unordered_map<std::string, unsigned> files_;
   TextMap resources_;
-  std::unordered_map<const engine::Sprite*, unsigned> sprites_;
+  unsigned PageTexture(int page);
+
+  std::unordered_map<const engine::Sprite*, SpriteTexture> sprites_;
+  SpritePages pages_;
+  std::vector<unsigned> pageTextures_;
   std::unordered_map<const engine::GlyphAtlas*, AtlasTexture> atlases_;
   unsigned white_ = 0;
   unsigned softDisc_ = 0;

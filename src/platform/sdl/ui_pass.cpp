@@ -1,6 +1,7 @@
 #include "platform/sdl/ui_pass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/camera/camera.h"
@@ -48,27 +49,46 @@ void UiPass::Prepare(const engine::UiDrawList& list, TextureCache& textures) {
   batches_.clear();
   std::span<const engine::UiQuad> quads = list.quads();
   std::span<const engine::UiBatch> batches = list.batches();
+  const unsigned white = textures.White();
   for (uint32_t b = 0; b < batches.size(); ++b) {
     const engine::UiBatch& batch = batches[b];
     BatchInfo info{batch.space == engine::UiSpace::World, batch.layer, static_cast<uint32_t>(runs_.size()),
                    0};
     for (const engine::UiQuad& q : quads.subspan(batch.firstQuad, batch.quadCount)) {
-      unsigned texture = textures.White();
-      if (q.texture.sprite)
-        texture = textures.ForSprite(*q.texture.sprite);
-      else if (q.texture.atlas)
-        texture = textures.ForAtlas(*q.texture.atlas);
-      // A sprite whose image cannot be read draws nothing (the cache logged it once).
-      if (!texture) continue;
       uint8_t color[4];
       PackColor(q.color, color);
       if (color[3] == 0) continue;
+      std::array<engine::Vector2, 4> uvs = q.uvs;
+      unsigned texture = 0;
+      bool onPage = false;
+      if (q.texture.sprite) {
+        SpriteTexture sprite = textures.ForSprite(*q.texture.sprite);
+        texture = sprite.id;
+        onPage = sprite.shared;
+        for (engine::Vector2& uv : uvs) uv = {sprite.U(uv.x), sprite.V(uv.y)};
+      } else if (q.texture.atlas) {
+        texture = textures.ForAtlas(*q.texture.atlas);
+      } else {
+        // A plain colour samples the white block of the page being drawn, so
+        // it shares the sprites' draw; otherwise the white texture.
+        bool pageRun = info.runCount > 0 && runs_.back().onPage && runs_.back().clip == q.clip;
+        texture = pageRun ? runs_.back().texture : white;
+        onPage = pageRun;
+        uvs.fill({SpritePages::kWhiteUv, SpritePages::kWhiteUv});
+      }
+      // A sprite whose image cannot be read draws nothing (the cache logged it once).
+      if (!texture) continue;
       auto first = static_cast<uint32_t>(vertices_.size());
-      for (int k : {0, 1, 2, 0, 2, 3}) vertices_.push_back(MakeVertex(q.corners[k], q.uvs[k], color));
+      for (int k : {0, 1, 2, 0, 2, 3}) vertices_.push_back(MakeVertex(q.corners[k], uvs[k], color));
+      // A run of plain colours before a page's sprite moves onto that page's white block.
+      if (onPage && info.runCount > 0 && runs_.back().texture == white && runs_.back().clip == q.clip) {
+        runs_.back().texture = texture;
+        runs_.back().onPage = true;
+      }
       if (info.runCount > 0 && runs_.back().texture == texture && runs_.back().clip == q.clip) {
         runs_.back().count += 6;
       } else {
-        runs_.push_back({b, first, 6, texture, q.clip});
+        runs_.push_back({b, first, 6, texture, q.clip, onPage});
         ++info.runCount;
       }
     }

@@ -1,9 +1,10 @@
 // Draws the engine's UI draw list: every quad as two textured triangles,
 // straight alpha, consecutive quads of one batch that share a texture and a
-// mask in one draw. World batches go out with each scene camera that sees
-// their layer (depth-tested, after its transparent objects); screen batches
-// last, over everything, through the camera that shows the UI layer. A mask
-// becomes a scissor box around its projected rectangle.
+// mask in one draw (sprites share pages, and plain colours join them). World
+// batches go out with each scene camera that sees their layer (depth-tested,
+// after its transparent objects); screen batches last, over everything,
+// through the camera that shows the UI layer. A mask becomes a scissor box
+// around its projected rectangle.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,7 @@ class UiPass {
     uint32_t first = 0, count = 0;  // vertices
     unsigned texture = 0;
     int32_t clip = -1;
+    bool onPage = false;  // a shared sprite page, whose white block plain quads sample
   };
   struct BatchInfo {
     bool world = false;

@@ -1,6 +1,7 @@
 #include "platform/sdl/window_runner.h"
 
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
 
@@ -194,6 +195,41 @@ void WindowRunner::Run(const std::function<void()>& betweenFrames) {
     if (betweenFrames) betweenFrames();
     RunFrame();
   }
+}
+
+namespace {
+
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Times `frame` once the driver has finished it.
+template <typename Frame>
+WindowRunner::Timing Timed(const GlWindow& window, Frame frame) {
+  uint64_t start = SDL_GetPerformanceCounter();
+  double cpu = ProcessCpuMs();
+  frame();
+  window.WaitIdle();
+  return {static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+              static_cast<double>(SDL_GetPerformanceFrequency()),
+          ProcessCpuMs() - cpu};
+}
+
+}  // namespace
+
+WindowRunner::Timing WindowRunner::TimeFrame() {
+  return Timed(window_, [&] { RunFrames(1); });
+}
+
+WindowRunner::Timing WindowRunner::TimeBareFrame() {
+  return Timed(window_, [&] {
+    target_.BindForDrawing();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    window_.Swap();
+  });
 }
 
 void WindowRunner::JumpClock(double seconds) {

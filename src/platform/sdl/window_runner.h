@@ -61,6 +61,15 @@ class WindowRunner {
   // What the last drawn frame cost the renderer (draw calls and batches).
   const RenderStats& renderStats() const { return renderer_.stats(); }
 
+  // Timings: one frame, or a bare one (a clear and a swap, what any frame costs
+  // on this driver now), each waited for until the driver has finished it.
+  struct Timing {
+    double ms = 0;
+    double cpuMs = 0;  // of every thread, the driver's too: what it costs whatever else the machine does
+  };
+  Timing TimeFrame();
+  Timing TimeBareFrame();
+
   // Draws the game as it is now and writes the picture; false with a log line.
   bool SaveScreenshot(const std::string& path);
   // The picture as it is now, top row first.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,6 +97,26 @@ TEST_F(GameWindowTest, TheConsoleScreenshotWorksAtAnyPointOfAScriptAndHeadlessSa
   r = Shell(std::string(BW_EXECUTABLE) + " --headless --script " + (dir_ / "script.txt").string() +
             " --data-dir " + (dir_ / "headless").string());
   EXPECT_NE(r.out.find("error: screenshot needs the renderer"), std::string::npos) << r.out;
+}
+
+TEST_F(GameWindowTest, TimedFramesAnswerTheirMedianBesideABareFrameAndCountAsFrames) {
+  std::ofstream(dir_ / "script.txt") << "timeframes 5\nframes 0\ntimeframes 0\nquit\n";
+  ShellRun r = Shell(Offscreen("--script " + (dir_ / "script.txt").string()));
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.out, m,
+                                std::regex("ok frames=5 medianMs=([0-9.]+) bareMs=([0-9.]+) cpuMs=[0-9.]+ "
+                                           "bareCpuMs=[0-9.]+ drawCalls=([0-9]+) ")))
+      << r.out;
+  EXPECT_GT(std::stod(m[1]), 0.0);
+  EXPECT_GT(std::stod(m[2]), 0.0);
+  EXPECT_GT(std::stoi(m[3]), 0) << "the summary is of a drawn frame";
+  EXPECT_NE(r.out.find("ok frame=5"), std::string::npos) << "the timed frames ran the game: " << r.out;
+  EXPECT_NE(r.out.find("error: usage: timeframes N"), std::string::npos) << r.out;
+
+  r = Shell(std::string(BW_EXECUTABLE) + " --headless --script " + (dir_ / "script.txt").string() +
+            " --data-dir " + (dir_ / "headless").string());
+  EXPECT_NE(r.out.find("error: timeframes needs the renderer"), std::string::npos) << r.out;
 }
 
 // The `camera` of every `state` line a run printed.

@@ -140,6 +140,49 @@ TEST_F(UiPicture, AMaskClipsWhatLiesOutsideIt) {
   EXPECT_FALSE(ColorNear(AtCanvas({-245, 300}), {40 / 255.0f, 50 / 255.0f, 150 / 255.0f}, 0.1f));
 }
 
+// A solid sprite of 8 x 8 texels.
+void WriteSolidSprite(const std::filesystem::path& file, Color color) {
+  RgbaImage image;
+  image.width = image.height = 8;
+  for (int i = 0; i < 8 * 8; ++i)
+    for (float c : {color.r, color.g, color.b, 1.0f})
+      image.pixels.push_back(static_cast<uint8_t>(c * 255.0f));
+  std::string error;
+  ASSERT_TRUE(WritePng(file.string(), image, error)) << error;
+}
+
+TEST_F(UiPicture, SpritesAndPlainQuadsShareOneDrawAndNoneShowsItsNeighbourOnThePage) {
+  constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1}, kGreen{0, 1, 0};
+  WriteSolidSprite(root_ / "Atlas" / "Test" / "red.png", kRed);
+  WriteSolidSprite(root_ / "Atlas" / "Test" / "blue.png", kBlue);
+  Frame();
+  const int before = renderer_.stats().uiDraws;
+  // After the digits (a font's texture): red, a plain quad, blue, red again,
+  // each texel some five pixels wide, so filtering at a tile's edge would
+  // blend in whatever lies beside the sprite on its page.
+  struct Tile {
+    const char* sprite;
+    Color color;
+    float x;
+  };
+  const Tile tiles[] = {{"red", kRed, -150}, {nullptr, kGreen, -50}, {"blue", kBlue, 50}, {"red", kRed, 150}};
+  for (const Tile& t : tiles) {
+    Image* image = Node("Tile", screen_, {t.x, -250}, {80, 80})->AddComponent<Image>();
+    if (t.sprite)
+      image->SetSprite(engine::Resources::Load<engine::Sprite>(std::string("Atlas/Test/") + t.sprite));
+    else
+      image->SetColor(t.color);
+  }
+  Frame();
+  Keep("ui_pages");
+  EXPECT_EQ(renderer_.stats().uiDraws, before + 1) << "the four tiles are one draw";
+  for (const Tile& t : tiles)
+    for (float dx : {-38.0f, 0.0f, 38.0f})
+      for (float dy : {-38.0f, 0.0f, 38.0f})
+        EXPECT_TRUE(ColorNear(AtCanvas({t.x + dx, -250 + dy}), t.color, 0.02f))
+            << (t.sprite ? t.sprite : "plain") << " at " << dx << ", " << dy;
+}
+
 TEST_F(UiPicture, ASpriteWhoseImageCannotBeReadDrawsNothingAndIsLoggedOnce) {
   // A PNG cut off after its header: its size is known, its pixels are not.
   std::filesystem::path file = root_ / "Atlas" / "Test" / "cut.png";
