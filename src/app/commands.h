@@ -12,6 +12,8 @@ void RegisterAllCommands(Console& console);
 void RegisterCoreCommands(Console& console);
 // state: one line of JSON describing the running game
 void RegisterStateCommand(Console& console);
+// The state line as `state` prints it, without its newline.
+std::string StateLine(Console& console);
 // screenshot FILE: the picture the game shows now, as PNG
 void RegisterScreenshotCommand(Console& console);
 // timeframes N: the median frame and bare-frame milliseconds, with the draw calls

@@ -6,6 +6,7 @@
 
 #include "engine/input/input.h"
 #include "engine/log/debug.h"
+#include "engine/replay/recorder.h"
 
 namespace bw::app {
 
@@ -66,7 +67,9 @@ bool Console::Execute(std::string_view line) {
     Error("unknown command \"" + Excerpt(tokens.front()) + "\" (try help)");
     return true;
   }
+  engine::Recorder::BeginCommand(line);
   it->second.handler(*this, Args(tokens).subspan(1));
+  engine::Recorder::EndCommand();
   out_.flush();
   return !stopped_;
 }

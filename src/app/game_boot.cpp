@@ -5,6 +5,7 @@
 
 #include "app/install_hooks.h"
 #include "app/local_ads_setup.h"
+#include "app/session_recording.h"
 #include "app/start_up_steps.h"
 #include "core/crash_call_back.h"
 #include "core/launch.h"
@@ -58,6 +59,8 @@ bool StartGame(const Options& options) {
                       ? options.seed
                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   engine::Random::Seed(seed);
+  // A replay plays a recording; it makes none.
+  if (options.replayFile.empty()) StartRecording(SessionStart::Now(seed, options.headless, options.adsOff));
 
   ComposeGame();
   InstallLocalAds(options);

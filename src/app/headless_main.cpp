@@ -7,6 +7,7 @@
 #include "app/console.h"
 #include "app/game_boot.h"
 #include "app/install_hooks.h"
+#include "app/session_recording.h"
 #include "engine/camera/screen.h"
 #include "engine/scene/application.h"
 #include "engine/time/clock.h"
@@ -49,6 +50,7 @@ int RunHeadless(const Options& options) {
   HeadlessDriver driver(runner);
   Console console(std::cout, driver);
   RegisterAllCommands(console);
+  CheckpointWith(console);
 
   int status = 0;
   if (!options.scriptFile.empty() && !console.RunScriptFile(options.scriptFile))
@@ -59,6 +61,7 @@ int RunHeadless(const Options& options) {
     console.Run(std::cin);
   // End of input, or no commands at all: quit as the player would, saving first.
   engine::Application::NotifyQuit();
+  FinishRecording();
   CloseSave();
   return status;
 }

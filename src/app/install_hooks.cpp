@@ -87,4 +87,10 @@ void InstallDeviceLanguage() {
   };
 }
 
+void InstallDeviceLanguage(std::string localeTag) {
+  RefDataHooks::deviceLanguage = [tag = std::move(localeTag)] {
+    return LanguageMgr::LanguageOfLocaleTag(tag);
+  };
+}
+
 }  // namespace bw::app

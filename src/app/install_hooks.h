@@ -3,6 +3,8 @@
 // desktop language of the executables.
 #pragma once
 
+#include <string>
+
 namespace bw::app {
 
 // Installs the hooks of the core, the economy model, the services and the scene; call before
@@ -12,5 +14,7 @@ void InstallHooks();
 // The executables take a first run's language from the desktop; games booted inside
 // tests stay in English, so what they show does not depend on the machine running them.
 void InstallDeviceLanguage();
+// A replay takes the recorded session's desktop language instead.
+void InstallDeviceLanguage(std::string localeTag);
 
 }  // namespace bw::app

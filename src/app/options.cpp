@@ -19,6 +19,7 @@ const char* UsageText() {
          "  --screenshot FILE   save a PNG of what the game shows after --frames N frames, then quit\n"
          "  --frames N          frames to run (before the screenshot), then quit\n"
          "  --view TEMPLATE     show one object template alone under the game's camera\n"
+         "  --replay FILE       play a session's recording headless and print its last state\n"
          "  --ads on|off        off: no rewarded ad is ever ready (default on)\n"
          "  --help              this text\n"
          "  --version           the game's version\n";
@@ -76,6 +77,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       if (!value(o.screenshotFile)) return std::nullopt;
     } else if (arg == "--view") {
       if (!value(o.viewTemplate)) return std::nullopt;
+    } else if (arg == "--replay") {
+      if (!value(o.replayFile)) return std::nullopt;
     } else if (arg == "--ads") {
       if (!value(v)) return std::nullopt;
       if (v != "on" && v != "off") {

@@ -13,6 +13,7 @@ struct Options {
   std::string scriptFile;
   std::string screenshotFile;
   std::string viewTemplate;
+  std::string replayFile;  // --replay: play this recording instead of a session
   uint64_t seed = 0;
   bool hasSeed = false;
   int width = 0, height = 0;  // 0: the runner's default size

@@ -30,6 +30,8 @@ Json BuildState(Console& c) {
 
 }  // namespace
 
+std::string StateLine(Console& console) { return BuildState(console).dump(); }
+
 void RegisterStateCommand(Console& console) {
   console.Register("state", "state [KEY...]  one line of JSON describing the game, or only the keys named",
                    [](Console& c, Console::Args args) {

@@ -11,6 +11,7 @@
 #include "app/console.h"
 #include "app/game_boot.h"
 #include "app/install_hooks.h"
+#include "app/session_recording.h"
 #include "engine/camera/screen.h"
 #include "engine/scene/application.h"
 #include "engine/text/number_text.h"
@@ -118,6 +119,7 @@ int RunWindowed(const Options& options) {
   Console console(std::cout, driver);
   // The same commands as the headless console, in the same order.
   RegisterAllCommands(console);
+  CheckpointWith(console);
 
   int status = 0;
   if (!options.scriptFile.empty() && !console.RunScriptFile(options.scriptFile)) {
@@ -134,6 +136,7 @@ int RunWindowed(const Options& options) {
     });
   }
   engine::Application::NotifyQuit();
+  FinishRecording();
   CloseSave();
   return status;
 }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/replay/recorder.h"
+
 namespace bw::engine {
+
+using recording::Kind;
 
 Input::KeyState* Input::Key(KeyCode key) {
   int i = static_cast<int>(key);
@@ -54,7 +58,18 @@ Touch Input::GetTouch(int index) {
   return touches_[static_cast<size_t>(index)];
 }
 
+void Input::SetPointerPosition(Vector2 position) {
+  Recorder::Add(Kind::Pointer, position.x, position.y);
+  pointer_ = position;
+}
+
+void Input::AddScroll(Vector2 steps) {
+  Recorder::Add(Kind::Scroll, steps.x, steps.y);
+  scroll_ += steps;
+}
+
 void Input::BeginFrame() {
+  Recorder::Add(Kind::InputBegin);
   framePointer_ = pointer_;
   scroll_ = {};
   for (KeyState& s : buttons_) s.down = s.up = false;
@@ -67,10 +82,12 @@ void Input::BeginFrame() {
 }
 
 void Input::SetButton(int button, bool down) {
+  Recorder::Add(Kind::Button, static_cast<uint8_t>(button), static_cast<uint8_t>(down));
   if (KeyState* s = Button(button)) Press(*s, down);
 }
 
 void Input::SetKey(KeyCode key, bool down) {
+  Recorder::Add(Kind::Key, static_cast<uint16_t>(key), static_cast<uint8_t>(down));
   if (KeyState* s = Key(key)) Press(*s, down);
 }
 
@@ -81,14 +98,17 @@ Touch* Input::FindTouch(int fingerId) {
 }
 
 void Input::TouchDown(int fingerId, Vector2 position) {
+  // A finger already down only moves, and is recorded as the move.
   if (FindTouch(fingerId)) {
     TouchMove(fingerId, position);
     return;
   }
+  Recorder::Add(Kind::TouchDown, int32_t{fingerId}, position.x, position.y);
   touches_.push_back({fingerId, position, {}, TouchPhase::Began});
 }
 
 void Input::TouchMove(int fingerId, Vector2 position) {
+  Recorder::Add(Kind::TouchMove, int32_t{fingerId}, position.x, position.y);
   Touch* t = FindTouch(fingerId);
   if (!t || t->phase == TouchPhase::Ended) return;
   t->deltaPosition += position - t->position;
@@ -98,6 +118,7 @@ void Input::TouchMove(int fingerId, Vector2 position) {
 }
 
 void Input::TouchUp(int fingerId, Vector2 position) {
+  Recorder::Add(Kind::TouchUp, int32_t{fingerId}, position.x, position.y);
   Touch* t = FindTouch(fingerId);
   if (!t) return;
   t->deltaPosition += position - t->position;
@@ -106,6 +127,7 @@ void Input::TouchUp(int fingerId, Vector2 position) {
 }
 
 void Input::Reset() {
+  Recorder::Add(Kind::InputReset);
   pointer_ = framePointer_ = scroll_ = {};
   for (KeyState& s : buttons_) s = {};
   for (KeyState& s : keys_) s = {};

@@ -49,9 +49,9 @@ class Input {
   // Starts a frame: clears this frame's presses, releases, deltas and wheel,
   // drops touches that ended and marks the others stationary.
   static void BeginFrame();
-  static void SetPointerPosition(Vector2 position) { pointer_ = position; }
+  static void SetPointerPosition(Vector2 position);
   static void SetButton(int button, bool down);
-  static void AddScroll(Vector2 steps) { scroll_ += steps; }
+  static void AddScroll(Vector2 steps);
   static void SetKey(KeyCode key, bool down);
   static void TouchDown(int fingerId, Vector2 position);
   static void TouchMove(int fingerId, Vector2 position);

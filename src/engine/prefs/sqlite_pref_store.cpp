@@ -10,6 +10,7 @@
 #include "engine/log/debug.h"
 #include "engine/prefs/pref_checksum.h"
 #include "engine/prefs/store_files.h"
+#include "engine/replay/recorder.h"
 
 namespace bw::engine {
 
@@ -479,6 +480,8 @@ bool SqlitePrefStore::Flush() {
   if (!HasUncommittedChanges()) return true;
   if (!WriteDirty() && !(lastFailureWasDamage_ && Rebuild())) return false;
   ClearPending();
+  // The session's recording keeps pace with the save.
+  Recorder::RequestFlush();
   return true;
 }
 

@@ -2,6 +2,7 @@
 // (gone to the background), and quit. The runner raises these; the game listens.
 #pragma once
 
+#include "engine/replay/recorder.h"
 #include "engine/scene/event.h"
 
 namespace bw::engine {
@@ -13,10 +14,14 @@ class Application {
   // Raised once when the application quits, before the process exits.
   static Event<>& quitting() { return quitting_; }
 
-  static void NotifyFocus(bool focused) { focusChanged_.Raise(focused); }
+  static void NotifyFocus(bool focused) {
+    Recorder::Add(recording::Kind::Focus, static_cast<uint8_t>(focused));
+    focusChanged_.Raise(focused);
+  }
   static void NotifyQuit() {
     if (quitNotified_) return;
     quitNotified_ = true;
+    Recorder::Add(recording::Kind::Quit);
     quitting_.Raise();
   }
 
@@ -29,6 +34,7 @@ class Application {
   static Event<bool>& pauseChanged() { return pauseChanged_; }
   static void SetPaused(bool paused) {
     if (paused == paused_) return;
+    Recorder::Add(recording::Kind::Pause, static_cast<uint8_t>(paused));
     paused_ = paused;
     pauseChanged_.Raise(paused);
   }

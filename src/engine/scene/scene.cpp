@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/replay/recorder.h"
 #include "engine/scene/time.h"
+#include "engine/time/clock.h"
 
 namespace bw::engine {
 
@@ -109,6 +111,7 @@ void Scene::StepPhase(FramePhase phase) {
 }
 
 void Scene::RunFrame(float unscaledDeltaTime) {
+  Recorder::Frame(unscaledDeltaTime, Clock::Current().UtcNowMicros());
   Time::BeginFrame(unscaledDeltaTime);
   StepPhase(FramePhase::EarlyUpdate);
 
