@@ -28,13 +28,18 @@ using engine::Input;
 using engine::Record;
 using engine::recording::Kind;
 
-// Frames come from the recording; the console only reads the state.
+// Frames come from the recording; a recorded line may still jump the clock
+// for the lines after it (the next frame brings the recorded time anyway).
 class ReplayDriver : public FrameDriver {
  public:
+  explicit ReplayDriver(engine::ManualClock& clock) : clock_(clock) {}
   void RunFrames(int64_t) override {}
-  void JumpClock(double) override {}
+  void JumpClock(double seconds) override { clock_.AdvanceSeconds(seconds); }
   int64_t frames() const override { return frames_; }
   int64_t frames_ = 0;
+
+ private:
+  engine::ManualClock& clock_;
 };
 
 // Every record whole and of a known kind, before the game starts on it.
@@ -153,7 +158,7 @@ int RunReplay(const Options& options) {
   session.adsOff = start.adsOff;
   if (!StartGame(session)) return 1;
 
-  ReplayDriver driver;
+  ReplayDriver driver(clockRef);
   // The recorded lines' answers were the session's to read.
   std::ostream silent(nullptr);
   Console console(silent, driver);

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "engine/replay/recorder.h"
+
 namespace bw::engine {
 
 namespace {
@@ -53,9 +55,16 @@ void OnFatalSignal(int sig) {
       WriteText(fd, "crash: ");
       WriteText(fd, line);
       WriteText(fd, "\n");
+      // The session's recording, to replay what led here.
+      if (Recorder::active()) {
+        WriteText(fd, "recording: ");
+        WriteText(fd, Recorder::path().c_str());
+        WriteText(fd, "\n");
+      }
       close(fd);
     }
   }
+  Recorder::WriteOutAtCrash();
   // Default action: the process dies with the signal, as the platform expects.
   signal(sig, SIG_DFL);
   raise(sig);

@@ -1,5 +1,6 @@
-// Fatal-signal hook: writes a short crash note with async-signal-safe calls
-// only, then re-raises the signal with its default action. Saving is not done
+// Fatal-signal hook: writes a short crash note (naming the session's
+// recording) with async-signal-safe calls only, writes out what the recording
+// still holds, then re-raises the signal with its default action. Saving is not done
 // here (not safe inside a signal handler); the store's periodic commits keep it.
 #pragma once
 

@@ -45,9 +45,9 @@ void Recorder::BeginCommand(std::string_view line) {
 }
 
 void Recorder::EndCommand() {
-  if (commandDepth_ == 0 || --commandDepth_ > 0) return;
-  if (active() && LineOpen()) used_ = commandEnd_;
-  commandAt_ = kNoCommand;
+  if (commandDepth_ == 0) return;
+  if (commandDepth_ == 1 && active() && LineOpen()) used_ = commandEnd_;
+  if (--commandDepth_ == 0) commandAt_ = kNoCommand;
 }
 
 void Recorder::Frame(float unscaledSeconds, int64_t wallMicros) {
@@ -94,8 +94,24 @@ void Recorder::WriteOut() {
   if (WriteBlock(buffer_, used_)) used_ = 0;
 }
 
-// One block in one system call, so a kill leaves whole blocks behind.
+void Recorder::WriteOutAtCrash() {
+  if (!active() || used_ == 0 || fileBytes_ + recording::kBlockHeaderSize + used_ > recording::kMaxFileBytes)
+    return;
+  // A line that crashed before it ran a frame is kept alone, so the replay runs it and crashes too.
+  if (LineOpen()) used_ = commandEnd_;
+  WriteBlockQuietly(buffer_, used_);
+}
+
 bool Recorder::WriteBlock(const char* data, size_t size) {
+  if (WriteBlockQuietly(data, size)) return true;
+  Debug::LogWarning("The recording " + path_ +
+                    " could not be written; the rest of the session is not recorded");
+  Stop();
+  return false;
+}
+
+// One block in one system call, so a kill leaves whole blocks behind.
+bool Recorder::WriteBlockQuietly(const char* data, size_t size) {
   char head[recording::kBlockHeaderSize];
   const uint32_t tag = recording::kBlockTag;
   const auto length = static_cast<uint32_t>(size);
@@ -105,12 +121,7 @@ bool Recorder::WriteBlock(const char* data, size_t size) {
   std::memcpy(head + 8, &hash, 8);
   iovec parts[2] = {{head, sizeof head}, {const_cast<char*>(data), size}};
   const size_t total = sizeof head + size;
-  if (::writev(fd_, parts, 2) != static_cast<ssize_t>(total)) {
-    Debug::LogWarning("The recording " + path_ +
-                      " could not be written; the rest of the session is not recorded");
-    Stop();
-    return false;
-  }
+  if (::writev(fd_, parts, 2) != static_cast<ssize_t>(total)) return false;
   fileBytes_ += total;
   return true;
 }

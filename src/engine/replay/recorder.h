@@ -32,6 +32,9 @@ class Recorder {
   static void RequestFlush() { flushPending_ = active(); }
   // A last checkpoint and the end mark, written out; the file is closed.
   static void Finish();
+  // From a fatal signal's handler: what the buffer holds goes out as one more
+  // block, without logging or allocating, so a replay runs up to the crash.
+  static void WriteOutAtCrash();
 
   // A console line around its run. One that runs no frame is recorded as the
   // line alone, instead of what it did, so a replay runs it again; one that
@@ -64,6 +67,8 @@ class Recorder {
   static bool LineOpen() { return commandDepth_ > 0 && commandAt_ != kNoCommand; }
   static void Checkpoint();
   static void WriteOut();
+  // False (nothing logged) when the block could not be written whole.
+  static bool WriteBlockQuietly(const char* data, size_t size);
   static bool WriteBlock(const char* data, size_t size);
   static void Stop();
 

@@ -154,6 +154,7 @@ void WindowRunner::RunInputFrame(const std::function<void()>& setInput) {
 
 bool WindowRunner::Step(const std::function<void()>& setInput) {
   if (!open_ || Application::quitRequested()) return false;
+  if (clock_) clock_->Latch();
   SDL_Event e;
   if (Application::isPaused()) {
     if (SDL_WaitEventTimeout(&e, kPausedWaitMs)) {

@@ -12,6 +12,10 @@
 #include <sstream>
 #include <string>
 
+#include "engine/replay/record_reader.h"
+#include "engine/replay/recorder.h"
+#include "engine/replay/recording_file.h"
+
 namespace bw::engine {
 namespace {
 
@@ -41,6 +45,29 @@ TEST(CrashHandlerDeathTest, StackOverflowStillWritesTheCrashNote) {
       },
       testing::KilledBySignal(SIGSEGV), "beltworks crashed: SIGSEGV");
   EXPECT_EQ(ReadAll(note), "crash: SIGSEGV\n");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(CrashHandlerDeathTest, TheNoteNamesTheRecordingWhichHoldsTheFramesUpToTheCrash) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "bw-crash-XXXXXX").string();
+  std::filesystem::path dir = mkdtemp(pattern.data());
+  std::filesystem::path note = dir / "crash.txt", recording = dir / "session.rec";
+  EXPECT_EXIT(
+      {
+        CrashHandler::Install(note.string());
+        Recorder::Start(recording.string(), "header");
+        for (int i = 0; i < 3; ++i) Recorder::Frame(1.0f / 60, i);
+        raise(SIGSEGV);
+      },
+      testing::KilledBySignal(SIGSEGV), "beltworks crashed: SIGSEGV");
+  EXPECT_EQ(ReadAll(note), "crash: SIGSEGV\nrecording: " + recording.string() + "\n");
+  RecordingFile file;
+  std::string error;
+  ASSERT_TRUE(ReadRecordingFile(recording.string(), file, error)) << error;
+  RecordReader reader(file.records);
+  int frames = 0;
+  for (Record r; !reader.done() && reader.Next(r);) frames += r.kind == recording::Kind::Frame;
+  EXPECT_EQ(frames, 3);
   std::filesystem::remove_all(dir);
 }
 
