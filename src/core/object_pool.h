@@ -36,6 +36,10 @@ class ObjectPool : public Singleton<ObjectPool> {
                           bool isResetPos);
   engine::GameObject* Get(std::string_view path, std::string_view name, bool isResetPos);
 
+  // Loads the template now, so that its first instance does not parse it
+  // mid-play; path as for GetGO. False (logged) when it is missing.
+  bool Preload(std::string_view path, std::string_view name);
+
   // Parks o: at (0, 1000, 0) and still active with changePos (its effects keep
   // running), else deactivated where it stands. Returns o.
   engine::GameObject* Recycle(engine::GameObject* o, bool changePos, bool isResetParent);
@@ -50,6 +54,9 @@ class ObjectPool : public Singleton<ObjectPool> {
   std::map<std::string, std::deque<engine::GameObject*>, std::less<>> allPoolDic;
 
  private:
+  // The loaded template, kept by name; loads it on first use. Null when missing.
+  const engine::ObjectTemplate* Template(std::string_view path, std::string_view name);
+
   engine::Transform* poolTrans = nullptr;
 };
 
