@@ -75,6 +75,7 @@ void BM_HudFrame(benchmark::State& state) {
   frames.reserve(1 << 16);
   int64_t allocations = 0;
   int64_t gameAllocations = 0;
+  int64_t rebuilds = 0;
   for (auto _ : state) {
     bench::StartCounting();
     Clock::time_point start = Clock::now();
@@ -82,6 +83,7 @@ void BM_HudFrame(benchmark::State& state) {
     Clock::time_point end = Clock::now();
     allocations += bench::StopCounting();
     gameAllocations += bench::GameAllocations();
+    rebuilds += runner.renderStats().mergedRebuilds;
     frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
@@ -89,6 +91,8 @@ void BM_HudFrame(benchmark::State& state) {
   const bw::platform::RenderStats& stats = runner.renderStats();
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["ui_draws"] = stats.uiDraws;
+  // Still geometry is merged once and kept: rebuilds over the whole run, each an upload.
+  state.counters["merged_rebuilds"] = static_cast<double>(rebuilds);
   bench::PrintGameAllocationSites(std::cerr, 40);
   std::filesystem::remove_all(dir);
 }

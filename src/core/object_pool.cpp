@@ -40,7 +40,7 @@ engine::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view na
   engine::GameObject* go = nullptr;
   if (auto parked = poolDic.find(key); parked != poolDic.end() && !parked->second.empty()) {
     go = parked->second.front();
-    parked->second.pop_front();
+    parked->second.erase(parked->second.begin());
     Marker(*go).parked = false;
     go->transform().SetParent(parent, true);
   } else {

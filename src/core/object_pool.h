@@ -3,11 +3,11 @@
 // back to its template's queue. Parked instances hang under the "Pool" node.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/singleton.h"
 
@@ -49,9 +49,11 @@ class ObjectPool : public Singleton<ObjectPool> {
   // A parked instance is being destroyed (its parent went): it must not be handed out.
   void Forget(engine::GameObject& o);
 
-  std::map<std::string, std::deque<engine::GameObject*>, std::less<>> poolDic;
+  // First parked, first handed out. Vectors rather than deques: a deque cycled
+  // as a queue takes a new block from the heap every few dozen recyclings.
+  std::map<std::string, std::vector<engine::GameObject*>, std::less<>> poolDic;
   std::map<std::string, std::shared_ptr<const engine::ObjectTemplate>, std::less<>> GODic;
-  std::map<std::string, std::deque<engine::GameObject*>, std::less<>> allPoolDic;
+  std::map<std::string, std::vector<engine::GameObject*>, std::less<>> allPoolDic;
 
  private:
   // The loaded template, kept by name; loads it on first use. Null when missing.
