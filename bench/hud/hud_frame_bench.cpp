@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "app/commands.h"
 #include "app/console.h"
 #include "app/game_boot.h"
+#include "busy_factory_session.h"
 #include "headless_game.h"
 #include "platform/sdl/window_runner.h"
 
@@ -38,22 +40,6 @@ class Driver : public bw::app::FrameDriver {
  private:
   bw::platform::WindowRunner& runner_;
 };
-
-// A player past the tutorial with every floor of factory 1 open, levelled
-// once, the belt full, and floor 1's level-up panel open.
-const std::vector<std::string> kSession = [] {
-  std::vector<std::string> lines = {"guide skip", "addcash 1e20", "adddiamond 100000"};
-  for (int floor = 1; floor <= 10; ++floor) {
-    std::string id = std::to_string(floor);
-    for (std::string line : {"unlock " + id, "skip " + id + " ad", std::string("frames 1"), "unlock " + id,
-                             std::string("frames 90"), std::string("newfloor-ok"), "upgrade " + id})
-      lines.push_back(std::move(line));
-  }
-  lines.push_back("frames 2400");
-  lines.push_back("tap Floor_1/FloorUIPos/Level UP UI(Clone)/BG/HintBtn");
-  lines.push_back("frames 60");
-  return lines;
-}();
 
 void BM_HudFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -83,24 +69,31 @@ void BM_HudFrame(benchmark::State& state) {
   bw::app::Console console(out, driver);
   bw::app::RegisterAllCommands(console);
   runner.RunFrames(2);
-  for (const std::string& line : kSession) console.Execute(line);
+  for (const std::string& line : bench::BusyFactorySession()) console.Execute(line);
 
   std::vector<double> frames;
   frames.reserve(1 << 16);
   int64_t allocations = 0;
+  int64_t gameAllocations = 0;
+  int64_t rebuilds = 0;
   for (auto _ : state) {
     bench::StartCounting();
     Clock::time_point start = Clock::now();
     runner.RunFrame();
     Clock::time_point end = Clock::now();
     allocations += bench::StopCounting();
+    gameAllocations += bench::GameAllocations();
+    rebuilds += runner.renderStats().mergedRebuilds;
     frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
-  bench::ReportFrames(state, frames, allocations);
+  bench::ReportFrames(state, frames, allocations, gameAllocations);
   const bw::platform::RenderStats& stats = runner.renderStats();
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["ui_draws"] = stats.uiDraws;
+  // Still geometry is merged once and kept: rebuilds over the whole run, each an upload.
+  state.counters["merged_rebuilds"] = static_cast<double>(rebuilds);
+  bench::PrintGameAllocationSites(std::cerr, 40);
   std::filesystem::remove_all(dir);
 }
 // One boot per process: the game is booted once, as a player starts it.

@@ -64,8 +64,10 @@ class HeadlessGame {
 };
 
 // The median and slowest of the frames' times (ms, sorted here) and the heap
-// allocations per frame, as the benchmark's counters.
-inline void ReportFrames(benchmark::State& state, std::vector<double>& frameMs, int64_t allocations) {
+// allocations per frame (all, and the game's own where it was told apart), as
+// the benchmark's counters.
+inline void ReportFrames(benchmark::State& state, std::vector<double>& frameMs, int64_t allocations,
+                         int64_t gameAllocations = -1) {
   std::sort(frameMs.begin(), frameMs.end());
   if (!frameMs.empty()) {
     state.counters["median_ms"] = frameMs[frameMs.size() / 2];
@@ -73,6 +75,9 @@ inline void ReportFrames(benchmark::State& state, std::vector<double>& frameMs, 
   }
   state.counters["allocs_per_frame"] =
       frameMs.empty() ? 0.0 : static_cast<double>(allocations) / static_cast<double>(frameMs.size());
+  if (gameAllocations >= 0)
+    state.counters["game_allocs_per_frame"] =
+        frameMs.empty() ? 0.0 : static_cast<double>(gameAllocations) / static_cast<double>(frameMs.size());
 }
 
 // The body of a game benchmark's main(): the game's start-up lines would bury the table.

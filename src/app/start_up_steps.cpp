@@ -1,5 +1,8 @@
 #include "app/start_up_steps.h"
 
+#include <string_view>
+#include <utility>
+
 #include "core/battle_mgr.h"
 #include "core/object_pool.h"
 #include "core/start_up.h"
@@ -86,7 +89,22 @@ constexpr StartUpStep kFrame[] = {
     {"TimeMgr", [] { TimeMgr::Instance().Update(); }},
 };
 
+// The templates play takes from the pool again and again (boxes and their
+// items, effects, floating amounts, power balls): parsed here, so the first box
+// packed or effect played does not parse a template mid-play.
+constexpr std::pair<std::string_view, std::string_view> kPlayTemplates[] = {
+    {"Props", "Box"},       {"Props", "BoxItems"},     {"Props", "Props"},
+    {"Props", "Attack"},    {"Particle", "coinCount"}, {"Particle", "coinCount_1"},
+    {"Particle", "FxFly"},  {"Particle", "smokeFX"},   {"Particle", "Lightning"},
+    {"Particle", "Bullet"}, {"Particle", "Power2"},    {"Particle", "LevelUpText"},
+    {"Other", "Ball"},
+};
+
 constexpr StartUpStep kView[] = {
+    {"ObjectPool",
+     [] {
+       for (auto [path, name] : kPlayTemplates) ObjectPool::Instance().Preload(path, name);
+     }},
     {"CameraViewMgr", [] { CameraViewMgr::Instance().Init(); }},
     {"FactoryViewMgr", [] { FactoryViewMgr::Instance().Init(); }},
     {"WorkerMgr", [] { WorkerMgr::Instance().Init(); }},

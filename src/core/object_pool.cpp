@@ -40,20 +40,15 @@ engine::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view na
   engine::GameObject* go = nullptr;
   if (auto parked = poolDic.find(key); parked != poolDic.end() && !parked->second.empty()) {
     go = parked->second.front();
-    parked->second.pop_front();
+    parked->second.erase(parked->second.begin());
     Marker(*go).parked = false;
     go->transform().SetParent(parent, true);
   } else {
-    std::shared_ptr<const engine::ObjectTemplate> objectTemplate;
-    if (auto loaded = GODic.find(name); loaded != GODic.end()) {
-      objectTemplate = loaded->second;
-    } else {
-      objectTemplate =
-          LocalAssetMgr::Load_Prefab(path.empty() ? name : std::string(path) + "/" + std::string(name));
-      if (!objectTemplate) return nullptr;
-      GODic.emplace(std::string(name), objectTemplate);
-    }
+    const engine::ObjectTemplate* objectTemplate = Template(path, name);
+    if (!objectTemplate) return nullptr;
     go = engine::Instantiate(*objectTemplate, parent);
+    // Marked at birth rather than at its first recycling, which happens mid-play.
+    Marker(*go);
     // The new instance's components may have taken objects from the pool too.
     key.assign(name).append("(Clone)");
   }
@@ -64,6 +59,18 @@ engine::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view na
   }
   go->SetActive(true);
   return go;
+}
+
+const engine::ObjectTemplate* ObjectPool::Template(std::string_view path, std::string_view name) {
+  if (auto loaded = GODic.find(name); loaded != GODic.end()) return loaded->second.get();
+  std::shared_ptr<const engine::ObjectTemplate> objectTemplate =
+      LocalAssetMgr::Load_Prefab(path.empty() ? name : std::string(path) + "/" + std::string(name));
+  if (!objectTemplate) return nullptr;
+  return GODic.emplace(std::string(name), std::move(objectTemplate)).first->second.get();
+}
+
+bool ObjectPool::Preload(std::string_view path, std::string_view name) {
+  return Template(path, name) != nullptr;
 }
 
 engine::GameObject* ObjectPool::Get(std::string_view name, engine::Transform* parent, bool isResetPos) {

@@ -3,11 +3,11 @@
 // back to its template's queue. Parked instances hang under the "Pool" node.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/singleton.h"
 
@@ -36,6 +36,10 @@ class ObjectPool : public Singleton<ObjectPool> {
                           bool isResetPos);
   engine::GameObject* Get(std::string_view path, std::string_view name, bool isResetPos);
 
+  // Loads the template now, so that its first instance does not parse it
+  // mid-play; path as for GetGO. False (logged) when it is missing.
+  bool Preload(std::string_view path, std::string_view name);
+
   // Parks o: at (0, 1000, 0) and still active with changePos (its effects keep
   // running), else deactivated where it stands. Returns o.
   engine::GameObject* Recycle(engine::GameObject* o, bool changePos, bool isResetParent);
@@ -45,11 +49,16 @@ class ObjectPool : public Singleton<ObjectPool> {
   // A parked instance is being destroyed (its parent went): it must not be handed out.
   void Forget(engine::GameObject& o);
 
-  std::map<std::string, std::deque<engine::GameObject*>, std::less<>> poolDic;
+  // First parked, first handed out. Vectors rather than deques: a deque cycled
+  // as a queue takes a new block from the heap every few dozen recyclings.
+  std::map<std::string, std::vector<engine::GameObject*>, std::less<>> poolDic;
   std::map<std::string, std::shared_ptr<const engine::ObjectTemplate>, std::less<>> GODic;
-  std::map<std::string, std::deque<engine::GameObject*>, std::less<>> allPoolDic;
+  std::map<std::string, std::vector<engine::GameObject*>, std::less<>> allPoolDic;
 
  private:
+  // The loaded template, kept by name; loads it on first use. Null when missing.
+  const engine::ObjectTemplate* Template(std::string_view path, std::string_view name);
+
   engine::Transform* poolTrans = nullptr;
 };
 

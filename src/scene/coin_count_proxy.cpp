@@ -22,9 +22,11 @@ void coinCountProxy::SetData(double income_) {
   if (income_ != income || doubled != isDouble) {
     income = income_;
     isDouble = doubled;
-    if (text)
-      text->SetText("<sprite=0> " + ToolMgr::ACNum(income, false, 3) + " " +
-                    (isDouble ? std::string(" x2") : ""));
+    if (text) {
+      label_.assign("<sprite=0> ").append(ToolMgr::ACNum(income, false, 3)).append(" ");
+      if (isDouble) label_.append(" x2");
+      text->SetText(label_);
+    }
   }
   engine::GameObject* go = &gameObject();
   ToolMgr::Timer(kShowTime, [go] { ObjectPool::Instance().Recycle(go, true, true); });

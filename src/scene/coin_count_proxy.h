@@ -3,6 +3,8 @@
 // the pool 2 s after each use.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace bw::engine {
@@ -24,6 +26,10 @@ class coinCountProxy : public engine::Component {
   double income = 0.0;
   bool isDouble = false;
   engine::Animator* animator = nullptr;
+
+ private:
+  // Kept between uses: amounts float up many times a second.
+  std::string label_;
 };
 
 }  // namespace bw

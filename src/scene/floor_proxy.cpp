@@ -47,7 +47,7 @@ void FloorProxy::Awake() {
 
 void FloorProxy::OnDestroy() {
   subs_.Clear();
-  for (const engine::Tween& shot : shots_) shot.Kill();
+  for (const Shot& shot : shots_) shot.tween.Kill();
   shots_.clear();
 }
 
@@ -126,15 +126,21 @@ void FloorProxy::Process() {
   engine::Transform& shot = bullet->transform();
   shot.SetPosition(from.position());
   shot.SetRotation(from.rotation());
-  std::erase_if(shots_, [](const engine::Tween& t) { return !t.IsActive(); });
-  // The shot works the products it was fired at, though they move on while it flies.
-  shots_.push_back(engine::Tweens::Move(shot, shot.position() - shot.forward() * 5.0f, 0.2f)
-                       .SetEase(engine::Ease::Linear)
-                       .OnComplete([this, bullet, targets = work_] {
-                         ObjectPool::Instance().Recycle(bullet, false, true);
-                         // The floor may have been unbound while the shot flew.
-                         if (floorView) ProcessProducts(targets);
-                       }));
+  size_t slot = 0;
+  while (slot < shots_.size() && shots_[slot].tween.IsActive()) ++slot;
+  if (slot == shots_.size()) shots_.emplace_back();
+  shots_[slot].bullet = bullet;
+  shots_[slot].targets.assign(work_.begin(), work_.end());
+  shots_[slot].tween = engine::Tweens::Move(shot, shot.position() - shot.forward() * 5.0f, 0.2f)
+                           .SetEase(engine::Ease::Linear)
+                           .OnComplete([this, slot] { Land(slot); });
+}
+
+// The shot works the products it was fired at.
+void FloorProxy::Land(size_t slot) {
+  ObjectPool::Instance().Recycle(shots_[slot].bullet, false, true);
+  // The floor may have been unbound while the shot flew.
+  if (floorView) ProcessProducts(shots_[slot].targets);
 }
 
 void FloorProxy::ProcessProducts(const std::vector<ProductView*>& targets) {

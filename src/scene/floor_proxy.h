@@ -69,7 +69,16 @@ class FloorProxy : public engine::Component {
   // Each of targets that is still on the belt is processed once.
   void ProcessProducts(const std::vector<ProductView*>& targets);
 
-  std::vector<engine::Tween> shots_;
+  // A shot fired and the products it was fired at (they move on while it
+  // flies). Slots are reused once landed, so that firing allocates nothing.
+  struct Shot {
+    engine::Tween tween;
+    engine::GameObject* bullet = nullptr;
+    std::vector<ProductView*> targets;
+  };
+  void Land(size_t shot);
+
+  std::vector<Shot> shots_;
   // The products in reach at this frame's step; the machine runs only while there are some.
   std::vector<ProductView*> work_;
   MsgSubscriptions subs_;

@@ -34,7 +34,22 @@ constexpr double kTapIncomeShare = static_cast<double>(0.05f);
 
 }  // namespace
 
-ProductView::ProductView(engine::GameObject* go_) : go(go_), Tran(&go_->transform()) {
+ProductView::ProductView(engine::GameObject* go_) : go(go_), Tran(&go_->transform()) { Bind(go_); }
+
+void ProductView::Bind(engine::GameObject* go_) {
+  go = go_;
+  Tran = &go_->transform();
+  factoryView = nullptr;
+  meshRenderer = nullptr;
+  preMat = {};
+  Level = 1;
+  FactoryID = 0;
+  count = 0;
+  processingCount = 0;
+  star = 0.0;
+  products.clear();
+  colorTween = {};
+  cleared_ = false;
   productTran = Util::GetChildControl<engine::Transform>(go, "Items");
   ScheduleUI = Util::GetChildControl<engine::GameObject>(go, "ScheduleUI");
   imgFill = Util::GetChildControl<engine::Transform>(go, "ScheduleUI/ImageFilling");

@@ -27,6 +27,10 @@ class ProductView {
 
   explicit ProductView(engine::GameObject* go);
   ProductView(const ProductView&) = delete;
+  // Makes this view new again on a product's scene object (the arm reuses the
+  // views of products gone, as the pool reuses their objects): nothing of its
+  // last life is kept but the capacity of its model list.
+  void Bind(engine::GameObject* go);
   ProductView& operator=(const ProductView&) = delete;
 
   void SetData(FactoryView* factory);

@@ -102,11 +102,13 @@ void RoboticView::ClearData() {
   RoboticUI.reset();
   for (auto& product : live) product->ClearData();
   retired_.clear();
+  idle_.clear();
   if (btnOpen) btnOpen->onClick.RemoveListener(openListener_);
   subs_.Clear();
 }
 
 void RoboticView::Produce(float deltaTime) {
+  for (auto& product : retired_) idle_.push_back(std::move(product));
   retired_.clear();
   if (cleared_ || !go || !go->activeInHierarchy() || !factory->FactoryInfo->IsUnlock()) return;
   curTime += deltaTime * TimeMul;
@@ -125,7 +127,16 @@ void RoboticView::AddProduct() {
   if (cleared_) return;
   engine::GameObject* productGo = ObjectPool::Instance().Get("Props", "Props", false);
   if (!productGo) return;
-  auto product = std::make_unique<ProductView>(productGo);
+  std::unique_ptr<ProductView> product;
+  if (idle_.empty()) {
+    product = std::make_unique<ProductView>(productGo);
+  } else {
+    // The longest gone first: a shot still in flight at a product just gone
+    // then rarely finds its view on a new product.
+    product = std::move(idle_.front());
+    idle_.erase(idle_.begin());
+    product->Bind(productGo);
+  }
   product->SetData(factory);
   products.push_back(std::move(product));
   if (products.size() > 1 && EconomyHooks::GuideStep() == 1) Send::SendMsg(SendType::Guide);

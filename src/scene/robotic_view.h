@@ -92,6 +92,9 @@ class RoboticView {
   // Products that left the belt during this frame, freed at the next step
   // (their own callbacks are still on the stack when they leave).
   std::vector<std::unique_ptr<ProductView>> retired_;
+  // Views of products gone, bound again to the next products: one spawns every
+  // second or two, for as long as the game runs.
+  std::vector<std::unique_ptr<ProductView>> idle_;
   MsgSubscriptions subs_;
   engine::UiEvent<>::Id openListener_ = 0;
 };

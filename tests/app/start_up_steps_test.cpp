@@ -32,7 +32,8 @@ TEST(StartUpSteps, ManagersJoinTheGameInTheBindingOrder) {
                               "ScoreMgr",      "RateMgr",     "AchievementMgr", "MissionMgr", "UpgradeMgr",
                               "CEOMgr",        "TipMgr",      "BoostMgr",       "ShopMgr",    "FactoryMgr",
                               "SpinMgr",       "FxMgr",       "TaskMgr",        "SignMgr",    "SettingsMgr"});
-  ExpectInOrder(order.view, {"CameraViewMgr", "FactoryViewMgr", "WorkerMgr", "GameSounds"});
+  // The play loop's templates are parsed before the first view takes from the pool.
+  ExpectInOrder(order.view, {"ObjectPool", "CameraViewMgr", "FactoryViewMgr", "WorkerMgr", "GameSounds"});
   ExpectInOrder(order.frame, {"BoostMgr", "FactoryMgr", "TipMgr", "TimeMgr"});
   ExpectInOrder(order.viewFrame, {"CameraViewMgr", "FactoryViewMgr"});
   EXPECT_FALSE(order.logic.empty());

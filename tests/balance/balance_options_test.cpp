@@ -25,17 +25,18 @@ TEST(BalanceOptionsTest, ReadsTheDocumentedCommand) {
   EXPECT_EQ(o->seed, 7u);
 }
 
-// The active player takes the flying bonus unless told otherwise; the idle one takes none.
+// The active player takes every reward unless told otherwise; the idle one the gifts and the sign-in.
 TEST(BalanceOptionsTest, TheRewardsTakenFollowTheProfileUnlessNamed) {
   struct Case {
     std::vector<const char*> args;
     std::vector<std::string> rewards;
   };
   const Case cases[] = {
-      {{}, {"fly"}},
-      {{"--profile", "idle"}, {}},
+      {{}, {"fly", "gift", "sign", "spin"}},
+      {{"--profile", "idle"}, {"gift", "sign"}},
       {{"--rewards", "none"}, {}},
       {{"--rewards", "fly", "--profile", "idle"}, {"fly"}},
+      {{"--rewards", "spin,gift"}, {"spin", "gift"}},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -59,7 +60,7 @@ TEST(BalanceOptionsTest, RefusesBadArgumentsNamingThem) {
       {{"--seed", "1.5"}, "1.5"},
       {{"--out"}, "--out"},
       {{"--turbo"}, "--turbo"},
-      {{"--rewards", "spin"}, "spin"},
+      {{"--rewards", "wheel"}, "wheel"},
       {{"--rewards", "fly,fly"}, "fly,fly"},
       {{"--rewards", ""}, "--rewards"},
   };

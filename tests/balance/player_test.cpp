@@ -3,6 +3,8 @@
 #include "balance_model_fixture.h"
 #include "economy/boost_mgr.h"
 #include "features/mission_mgr.h"
+#include "features/sign_mgr.h"
+#include "features/tip_mgr.h"
 #include "run_recorder.h"
 #include "scene_stand_in.h"
 #include "shop_list.h"
@@ -17,6 +19,19 @@ class PlayerTest : public BalanceModelTest {
     options.ads = ads;
     return options;
   }
+  // A player taking only the reward `name`.
+  struct OneReward {
+    OneReward(BalanceOptions options, const std::string& name) : options_(std::move(options)) {
+      options_.rewards = {name};
+      player = std::make_unique<Player>(options_, scene, shop, recorder);
+    }
+    const MetaReward::Tally& tally() const { return player->Rewards().at(0)->tally(); }
+    BalanceOptions options_;
+    SceneStandIn scene;
+    ShopList shop;
+    RunRecorder recorder;
+    std::unique_ptr<Player> player;
+  };
   std::optional<double> Milestone(const RunRecorder& recorder, const std::string& name) {
     for (const auto& [key, time] : recorder.Milestones())
       if (key == name) return time;
@@ -147,6 +162,89 @@ TEST_F(PlayerTest, TakesTheFlyingBonusForAnAdAndClosesItWithout) {
     }
     now += 100.0;
   }
+}
+
+// A gift is opened at the visit that finds it: a cash gift collected, ten
+// times over for the gift ad, a chest sold. Either way the tip
+// goes back to its family, or gifts would stop once two were on screen.
+TEST_F(PlayerTest, CollectsGiftsAndSellsChestsGivingTheTipBack) {
+  OpenFirstFloor();
+  const double income = FactoryMgr::Instance().TotalPerSecondIncome;
+  ASSERT_GT(income, 0.0);
+  const struct {
+    const char* name;
+    bool ads;
+    bool chest;
+    double factor;  // of 10 to 29 seconds of income
+    int32_t adsWatched;
+  } cases[] = {
+      {"cash, ads", true, false, 0.3 * 10.0, 1},
+      {"cash, no ads", false, false, 0.3, 0},
+      {"chest", false, true, 3.0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OneReward p(Options(c.ads), "gift");
+    TipGift& gifts = TipMgr::Instance().tipGift;
+    // The next step brings the one gift asked for (a first roll is always cash).
+    gifts.curTime = c.chest ? 0.0f : gifts.giftTime;
+    gifts.firstGift = true;
+    gifts.curGoldTime = c.chest ? gifts.goldTime : 0.0f;
+    TipMgr::Instance().Update(1.0f);
+    ASSERT_EQ(gifts.curShowCount, 1);
+
+    p.player->Act(0.0);
+    EXPECT_EQ(gifts.curShowCount, 0);
+    EXPECT_EQ(p.tally().taken, 1);
+    EXPECT_EQ(p.player->AdsWatched(), c.adsWatched);
+    EXPECT_GE(p.tally().cash, 10 * income * c.factor * 0.99);
+    EXPECT_LE(p.tally().cash, 29 * income * c.factor * 1.01);
+  }
+}
+
+// The sign-in is claimed at the first visit of each calendar day, and only then.
+TEST_F(PlayerTest, ClaimsTheSignInOncePerCalendarDay) {
+  OneReward p(Options(false), "sign");
+  const struct {
+    double hoursLater;
+    int32_t signDay;
+  } visits[] = {{0.0, 1}, {0.1, 1}, {24.0, 2}, {24.1, 2}, {72.0, 3}};
+  double hours = 0.0;
+  for (const auto& visit : visits) {
+    clock_->AdvanceSeconds(static_cast<float>((visit.hoursLater - hours) * 3600.0));
+    hours = visit.hoursLater;
+    p.player->Act(hours * 3600.0);
+    EXPECT_EQ(SignMgr::Instance().SignDay(), visit.signDay) << visit.hoursLater << " h";
+  }
+  EXPECT_EQ(p.tally().taken, 3);
+  EXPECT_GT(p.tally().cash, 0.0);
+  EXPECT_EQ(p.player->AdsWatched(), 0) << "the sign-in is free";
+}
+
+// The wheel costs an ad and is always there: it waits until no other ad is
+// on offer, and without ads it is never spun.
+TEST_F(PlayerTest, SpinsTheWheelOnlyWhenNoOtherAdIsOffered) {
+  OpenFirstFloor();
+  OneReward without(Options(false), "spin");
+  without.player->Act(0.0);
+  EXPECT_EQ(without.tally().offered, 0);
+
+  OneReward p(Options(true), "spin");
+  // At the start the research window offers free levels: those ads come first.
+  double now = p.player->Act(0.0);
+  EXPECT_EQ(p.player->AdsWatched(), 1);
+  EXPECT_EQ(p.tally().offered, 0);
+  double spunAt = 0.0;
+  for (int visit = 0; visit < 500 && p.tally().taken == 0; ++visit) {
+    clock_->AdvanceSeconds(static_cast<float>(now - spunAt));
+    spunAt = now;
+    now = p.player->Act(now);
+  }
+  ASSERT_EQ(p.tally().taken, 1);
+  EXPECT_GT(p.tally().cash + p.tally().diamonds, 0.0);
+  // The turn plays in the game: a visit's time after the ad before the next spin.
+  EXPECT_EQ(now, spunAt + Player::kAdSeconds + Player::kActivePeriod);
+  EXPECT_FALSE(p.player->WatchingAd(now - 1.0));
 }
 
 }  // namespace

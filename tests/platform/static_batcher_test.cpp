@@ -81,8 +81,11 @@ TEST_F(StaticBatcherTest, MovingOrRecolouringLeavesTheBatchAndRebuildsIt) {
     EXPECT_EQ(Frame({still, mover}), 1);
     EXPECT_TRUE(Group(stone_)->changed);
     EXPECT_EQ(Group(stone_)->meshes.size(), 1u);
-    // Still again: it settles back after its frames.
+    // Still again: having moved once, it takes the longer wait to settle back,
+    // so a mesh that pauses and moves does not rebuild the batch at every pause.
     Frames(StaticBatcher::kSettleFrames, {still, mover});
+    EXPECT_EQ(Frame({still, mover}), 1);
+    Frames(StaticBatcher::kResettleFrames - StaticBatcher::kSettleFrames - 1, {still, mover});
     EXPECT_EQ(Frame({still, mover}), 2);
   }
 }

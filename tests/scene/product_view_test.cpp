@@ -99,6 +99,37 @@ TEST_F(ProductViewTest, AProductClearedMidFlashGoesBackToThePoolInItsOwnColour) 
   EXPECT_EQ(renderer->sharedMaterial(), own);
 }
 
+// The arm reuses the views of products gone: a reused one must start as a
+// new product does, whatever its last life left (a level-up, progress, a flash).
+TEST_F(ProductViewTest, AReusedProductViewStartsAsANewOne) {
+  ProductView& old = NewProduct();
+  old.Process(2, false);
+  old.Process(1, false);
+  ASSERT_EQ(old.Level, 2);
+  ASSERT_EQ(old.meshRenderer->sharedMaterial(), ColorMgr::Instance().redMat);
+  old.ClearData();
+  Arm().Produce(0.0f);  // the arm lets go of the views that left during the last step
+
+  ProductView& reused = NewProduct();
+  ASSERT_EQ(&reused, &old) << "the view of the product gone is reused";
+  ProductView& fresh = NewProduct();
+  ASSERT_NE(&fresh, &reused);
+  EXPECT_EQ(reused.Tran, &reused.go->transform());
+  EXPECT_EQ(reused.splineMove, reused.go->GetComponent<SplineMoveProxy>());
+  EXPECT_EQ(reused.Level, fresh.Level);
+  EXPECT_EQ(reused.count, fresh.count);
+  EXPECT_EQ(reused.processingCount, fresh.processingCount);
+  EXPECT_EQ(reused.star, fresh.star);
+  EXPECT_EQ(ShownModel(reused), ShownModel(fresh));
+  ASSERT_TRUE(reused.meshRenderer);
+  EXPECT_NE(reused.meshRenderer->sharedMaterial(), ColorMgr::Instance().redMat);
+  EXPECT_TRUE(static_cast<bool>(reused.splineMove->onReach)) << "it must hear its own end of the belt";
+  EXPECT_TRUE(Arm().IsLive(&reused));
+  // A hit lands on the reused view as on any other.
+  reused.Process(1, false);
+  EXPECT_EQ(reused.count, 1);
+}
+
 TEST_F(ProductViewTest, ATapHitsEveryProductWithinSixUnits) {
   OpenFirstFloor();
   ProductView& near = NewProduct({30, 0.9f, 30});

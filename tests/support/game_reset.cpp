@@ -21,6 +21,8 @@
 #include "features/mission_mgr.h"
 #include "features/rate_mgr.h"
 #include "features/shop_mgr.h"
+#include "features/sign_mgr.h"
+#include "features/spin_mgr.h"
 #include "features/task_mgr.h"
 #include "features/tip_mgr.h"
 #include "refdata/ref_data_mgr.h"
@@ -59,6 +61,8 @@ void ResetGame() {
   MissionMgr::Instance().Clear();
   TaskMgr::Instance().Clear();
   TipMgr::Instance().Clear();
+  SignMgr::Instance().Clear();
+  SpinMgr::Instance().Clear();
   RateMgr::Instance().Clear();
   ScoreMgr::Instance().Clear();
   GuideMgr::Instance().Clear();

@@ -15,12 +15,15 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_space.h"
 #include "features/guide_mgr.h"
 #include "scene/camera_view_mgr.h"
 #include "scene/scene_game.h"
+#include "scene/worker_view.h"
 #include "support/expect_near.h"
 
 namespace bw::test {
@@ -209,6 +212,36 @@ TEST_F(NewFloorHintTest, ShowsOnlyWhileTheNextFloorIsAffordableAndOffScreen) {
     LookAt(SecondFloor(), c.away);
     EXPECT_EQ(!ToolMgr::IsInCameraView(SecondFloor(), *engine::Camera::Main()), c.away.z != 0) << c.name;
     EXPECT_EQ(HintShown(), c.shown) << c.name;
+  }
+}
+
+// Dragged onto the shipping corner the next floor is far off screen, so the
+// hint shows; it must leave the worker at his rest place in sight.
+TEST_F(NewFloorHintTest, LeavesTheWorkerAtHisRestPlaceInSight) {
+  app::RegisterCameraCommands(console());
+  CurrencyMgr::Instance().SetGold(Factory().GetLastFloor(false)->GetUnlockCost());
+  for (const char* drag :
+       {"drag 667 250 133 617", "drag 667 250 133 617", "drag 667 250 133 617", "drag 500 500 228 408"}) {
+    ASSERT_EQ(Run(drag).rfind("ok", 0), 0u) << drag;
+    Seconds(0.5f);
+  }
+  Seconds(3);
+  Send::SendMsg(SendType::CameraClosetChange);
+  const Vector3 worker = WorkerView::kIdlePos + Vector3{0, 1, 0};
+  ASSERT_TRUE(ToolMgr::IsInCameraView(worker, *engine::Camera::Main()));
+  ASSERT_TRUE(HintShown());
+  const Vector2 p = ScreenOf(worker);
+  constexpr float kMargin = 20;  // about the worker's half width on screen
+  engine::GameObject& hint = window->topPanelProxy->btnNewFloor->gameObject();
+  for (engine::GameObject* part : {&hint, &hint.transform().Find("txtNewFloor")->gameObject()}) {
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Canvas& canvas = *part->GetComponentInParent<engine::Canvas>()->rootCanvas();
+    std::array<Vector3, 4> corners = engine::RectTransform::Of(*part).GetWorldCorners();
+    Vector2 a = engine::CanvasWorldToScreen(canvas, nullptr, corners[0]);
+    Vector2 b = engine::CanvasWorldToScreen(canvas, nullptr, corners[2]);
+    bool covered = p.x >= std::min(a.x, b.x) - kMargin && p.x <= std::max(a.x, b.x) + kMargin &&
+                   p.y >= std::min(a.y, b.y) - kMargin && p.y <= std::max(a.y, b.y) + kMargin;
+    EXPECT_FALSE(covered) << part->name() << " over the worker at " << p.x << ", " << p.y;
   }
 }
 

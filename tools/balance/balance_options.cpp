@@ -15,8 +15,8 @@ const char* BalanceUsage() {
          "  --out DIR     writes series.csv, income.svg and summary.json into DIR\n"
          "  --ads         the player watches every rewarded ad it is offered\n"
          "  --seed N      seed of the game's random generator (default 1)\n"
-         "  --rewards L   the main screen's rewards the player takes, comma-separated (fly), or none;\n"
-         "                default fly for the active profile, none for the idle one\n"
+         "  --rewards L   the main screen's rewards the player takes, comma-separated (fly, gift, sign,\n"
+         "                spin), or none; default all for the active profile, gift,sign for the idle one\n"
          "  --assets DIR  resource root holding refdata/ (default: the source tree's assets)\n"
          "  --trace       prints every purchase and ad on standard error\n"
          "The one-line JSON summary is always printed on standard output.\n";
@@ -118,7 +118,10 @@ std::optional<BalanceOptions> ParseBalanceOptions(int argc, char** argv, std::st
       return std::nullopt;
     }
   }
-  if (!rewardsGiven && o.profile == PlayerProfile::Active) o.rewards = {"fly"};
+  // The idle player is seldom there in the 30 s a bonus hovers, and does not sit spinning the wheel.
+  if (!rewardsGiven)
+    o.rewards = o.profile == PlayerProfile::Active ? std::vector<std::string>{"fly", "gift", "sign", "spin"}
+                                                   : std::vector<std::string>{"gift", "sign"};
   return o;
 }
 

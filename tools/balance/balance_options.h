@@ -23,8 +23,8 @@ struct BalanceOptions {
   // Every purchase and ad on standard error, for following a run by eye.
   bool trace = false;
   // The main screen's rewards the player takes (MetaRewardNames); by default
-  // the flying bonus for the active player, none for the idle one, who is
-  // seldom there while one is on offer.
+  // all of them for the active player, the gifts and the sign-in for the idle
+  // one, who is seldom there while a flying bonus hovers.
   std::vector<std::string> rewards;
   bool help = false;
 };

@@ -10,6 +10,7 @@
 #include "economy/factory_mgr.h"
 #include "engine/log/debug.h"
 #include "engine/time/clock.h"
+#include "features/tip_mgr.h"
 #include "model_boot.h"
 #include "player.h"
 #include "scene_stand_in.h"
@@ -81,9 +82,11 @@ std::optional<RunResult> RunBalance(const BalanceOptions& options) {
     clock->AdvanceSeconds(step);
     FactoryMgr::Instance().Update(step);
     // An ad puts the game in the background: its frame timers (the flying
-    // bonus's minute, the speed boost and auto-collect) wait with the factory.
+    // bonus's minute, the speed boost, auto-collect, the tip column's gifts and
+    // hints) wait with the factory.
     if (!player.WatchingAd(now)) {
       BoostMgr::Instance().Update(step);
+      TipMgr::Instance().Update(step);
       scene.Step(step);
     }
     now += step;

@@ -1,8 +1,8 @@
 // The rewards the main screen offers between purchases, as the simulated
-// player takes them at its visits: the flying bonus now, and room for the
-// spin wheel, the daily sign-in and the gifts. Each is a MetaReward made by
-// name (`--rewards`); the player asks each one at every visit, before any
-// other ad, and the run's summary lists what each paid.
+// player takes them at its visits: the flying bonus, the tip column's gifts,
+// the daily sign-in and the spin wheel. Each is a MetaReward made by name
+// (`--rewards`); the player asks each one at every visit, before any other ad
+// (the spin wheel after them), and the run's summary lists what each paid.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,9 @@ class MetaReward {
   // what needs an ad when `ads` is off). True when that played a rewarded ad,
   // which keeps the game in the background for its length.
   virtual bool Take(bool ads) = 0;
+  // On offer at every visit (the spin wheel): asked only once no other ad is,
+  // or it would take all of them.
+  virtual bool AlwaysOffered() const { return false; }
   const Tally& tally() const { return tally_; }
 
  protected:

@@ -84,15 +84,19 @@ double Player::Act(double now) {
     SpendStars();
     nextResearch_ = now + kResearchPeriod;
   }
-  const bool watched = TakeRewards() || (ads_ && WatchAd());
+  const bool watched = TakeRewards(false) || (ads_ && WatchAd());
+  // The wheel is always on offer; its turn and coins play in the game, so the
+  // next spin waits a visit after the ad instead of following at once.
+  const bool spun = !watched && TakeRewards(true);
   ChooseScreen();
   ConfirmNewFloors(now);
   recorder_.CheckFinished(now);
-  if (now >= nextVisit_) nextVisit_ = now + (profile_ == PlayerProfile::Active ? kActivePeriod : kIdlePeriod);
-  if (!watched) return nextVisit_;
+  const double period = profile_ == PlayerProfile::Active ? kActivePeriod : kIdlePeriod;
+  if (now >= nextVisit_) nextVisit_ = now + period;
+  if (!watched && !spun) return nextVisit_;
   // Ads come one after another until none is offered; the regular visits resume after them.
   adEnds_ = now + kAdSeconds;
-  return adEnds_;
+  return spun ? adEnds_ + kActivePeriod : adEnds_;
 }
 
 void Player::ConfirmNewFloors(double now) {
@@ -272,9 +276,9 @@ bool Player::WatchAd() {
   return true;
 }
 
-bool Player::TakeRewards() {
+bool Player::TakeRewards(bool alwaysOffered) {
   for (const auto& reward : rewards_) {
-    if (!reward->Take(ads_)) continue;
+    if (reward->AlwaysOffered() != alwaysOffered || !reward->Take(ads_)) continue;
     if (trace_)
       Trace(std::string(reward->Name()).c_str(), FactoryMgr::Instance().CurFactoryID(), 0, 0, 0.0, 0.0);
     ++adsWatched_;

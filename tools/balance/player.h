@@ -5,9 +5,10 @@
 // adds the most income per cash (saving for it when it is not affordable yet)
 // and spends stars the same way; with ads it watches one offered rewarded ad
 // per visit, after the main screen's rewards it takes first (MetaReward:
-// the flying bonus lives only 30 s). Then it looks at the factory that earns most. New-floor
-// announcements are confirmed at once on the floor's own factory. It presses
-// the player's controls (src/actions), so it pays and collects as a player does.
+// the flying bonus lives only 30 s) and before the spin wheel, which is
+// always on offer (a visit in the game follows each spin). Then it looks at the factory that earns most.
+// New-floor announcements are confirmed at once on the floor's own factory. It presses the player's controls
+// (src/actions), so it pays and collects as a player does.
 #pragma once
 
 #include <cstdint>
@@ -70,8 +71,9 @@ class Player {
   bool Buy(const Offer& offer);
   // With ads: watches the first ad on offer (a reset, a build skip, a free research level).
   bool WatchAd();
-  // Takes the main screen's rewards on offer; true when one played an ad (the rest wait for the next visit).
-  bool TakeRewards();
+  // Takes the main screen's rewards on offer, those always offered or the others; true when one
+  // played an ad (the rest wait for the next visit).
+  bool TakeRewards(bool alwaysOffered);
   bool WatchResetAd();
   bool WatchSkipAd();
   bool WatchResearchAd();

@@ -9,6 +9,7 @@
 #include "floor_templates.h"
 #include "hall_layout.h"
 #include "hall_template.h"
+#include "machine_trims.h"
 #include "panel_templates.h"
 #include "prop_templates.h"
 
@@ -210,7 +211,7 @@ Json Arm() {
   return arm;
 }
 
-Json Equipment(bool& onSplines) {
+Json Equipment(const Theme& theme, bool& onSplines) {
   CatmullRomSpline splines[3] = {BuildSpline(0), BuildSpline(1), BuildSpline(2)};
   Json equipment = Node("Equipment");
   for (int i = 0; i < 10; ++i) {
@@ -228,8 +229,11 @@ Json Equipment(bool& onSplines) {
     }
     Vec n = SideNormal(spot.section);
     Vec root = point + n * kProcessDistance;
-    Add(equipment, Nested(FloorTemplatePath(i + 1), "Floor_" + std::to_string(i + 1), {root.x, 0, root.z},
-                          {0, YawFacing(n * -1.0), 0}));
+    const FloorDesign& design = FloorDesigns()[i];
+    Json& floor =
+        Add(equipment, Nested(FloorTemplatePath(design.index), "Floor_" + std::to_string(design.index),
+                              {root.x, 0, root.z}, {0, YawFacing(n * -1.0), 0}));
+    Add(floor, MachineTrim(TradeOf(theme.index), design.archetype, theme.main, theme.accent));
   }
   return equipment;
 }
@@ -289,10 +293,11 @@ Json ConstructionSite() {
   return site;
 }
 
-Json Layout(bool& onSplines) {
-  Json root = Node("Layout");
+// One factory's scene: the shared layout with the machines in the factory's trims.
+Json Layout(const Theme& theme, bool& onSplines) {
+  Json root = Node(theme.mapName);
   Json factory = Node("Factory");
-  Add(factory, Equipment(onSplines));
+  Add(factory, Equipment(theme, onSplines));
   Add(factory, Conveyor());
   Add(factory, Splines());
   Add(factory, Arm());
@@ -330,14 +335,13 @@ void BeltSectionLengths(double (&out)[3]) {
 
 bool FactoryTemplates(const std::vector<Theme>& themes, std::vector<std::pair<std::string, Json>>& out) {
   bool onSplines = true;
-  out.push_back({"Factory/Layout", Layout(onSplines)});
   out.push_back({"Factory/FactoryUI", FactoryPanelTemplate()});
   out.push_back({"Factory/Level UP UI", FloorPanelTemplate()});
   for (const FloorDesign& d : FloorDesigns()) out.push_back({FloorTemplatePath(d.index), FloorTemplate(d)});
   for (const Theme& t : themes) {
     std::string themePath = "Factory/Themes/Theme_" + std::to_string(t.index);
     out.push_back({themePath, HallTemplate(t)});
-    Json factory = Nested("Factory/Layout", t.mapName);
+    Json factory = Layout(t, onSplines);
     Add(factory, Nested(themePath, "Theme"));
     out.push_back({"Factory/" + t.mapName, factory});
   }

@@ -38,21 +38,6 @@ void AddBody(Json& lv, Archetype archetype, const char* color) {
   }
 }
 
-double BodyTop(Archetype archetype) {
-  switch (archetype) {
-    case Archetype::Turret:
-      return 1.5;
-    case Archetype::Tesla:
-      return 2.8;
-    case Archetype::Gate:
-      return 1.4;
-    case Archetype::Laser:
-      return 2.5;
-    default:
-      return 2.6;
-  }
-}
-
 // The look of one step: each step adds to the one below, so a level-up is seen.
 Json LevelModel(int step, Archetype archetype, std::string_view accent) {
   Json lv = Node("LV" + std::to_string(step));
@@ -60,7 +45,7 @@ Json LevelModel(int step, Archetype archetype, std::string_view accent) {
   std::string a(accent);
   Add(lv, Shape("Base", "box", {0, 0.1, 0}, {2.6, 0.2, 2.4}, step == 5 ? kGold : kDark));
   AddBody(lv, archetype, body);
-  double top = BodyTop(archetype);
+  double top = BodyOf(archetype).top;
   if (step >= 2) {
     Add(lv, Shape("Stripe", "box", {0, top * 0.45, 0}, {1.78, 0.22, 1.74}, a));
     Add(lv, Shape("Lamp", "sphere", {0.5, top + 0.15, -0.45}, {0.3, 0.3, 0.3}, "#FFD43B"));
@@ -183,6 +168,21 @@ const char* Controller(Archetype archetype) {
 
 }  // namespace
 
+BodySize BodyOf(Archetype archetype) {
+  switch (archetype) {
+    case Archetype::Turret:
+      return {0.85, 0.85, 1.5, 1.05, 1.5, -0.5};
+    case Archetype::Tesla:
+      return {0.65, 0.65, 2.8, 1.6, 2.2, -0.45};
+    case Archetype::Gate:
+      return {0.9, 0.8, 1.4, 0.36, 1.4, -0.4};
+    case Archetype::Laser:
+      return {0.7, 0.7, 2.5, 1.75, 2.5, -0.35};
+    default:
+      return {0.85, 0.75, 2.6, 1.8, 2.6, -0.4};
+  }
+}
+
 const std::array<FloorDesign, 10>& FloorDesigns() {
   static const std::array<FloorDesign, 10> designs{{
       {1, Archetype::Press, "AnimatorEvent", "#E4572E"},
@@ -222,7 +222,7 @@ Json FloorTemplate(const FloorDesign& d) {
 
   Json models = Node("Models");
   for (int step = 1; step <= 5; ++step) Add(models, LevelModel(step, d.archetype, d.accent));
-  Json lamp = Glow("Glow", {0.5, BodyTop(d.archetype) + 0.15, -0.45}, "#FFF59D", 4, 0.3);
+  Json lamp = Glow("Glow", {0.5, BodyOf(d.archetype).top + 0.15, -0.45}, "#FFF59D", 4, 0.3);
   SetTag(lamp, "FX");
   Add(models, lamp);
   Add(floor, models);

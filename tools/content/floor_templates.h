@@ -27,6 +27,15 @@ struct FloorDesign {
 
 const std::array<FloorDesign, 10>& FloorDesigns();
 
+// The main block's half width (x), half depth (z) and the height of its top;
+// where details may sit: the height on the front face clear of the stripe and
+// screen, and the spot on the roof clear of the rig and the lamp.
+struct BodySize {
+  double halfWidth, halfDepth, top;
+  double frontY, roofY, roofZ;
+};
+BodySize BodyOf(Archetype archetype);
+
 // "Factory/Floors/Floor_{index}".
 std::string FloorTemplatePath(int index);
 Json FloorTemplate(const FloorDesign& design);

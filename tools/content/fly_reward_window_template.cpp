@@ -19,7 +19,9 @@ Json Panel() {
   return bg;
 }
 
-// The offer's icon on a light disc, the cash amount on a dark pill across its foot.
+// The offer's icon on a light disc. The cash amount's dark pill hangs below
+// it where the boosts' description stands, so the cash offer has no empty
+// band above its button.
 Json Offer() {
   Json holder = At("BG", {0.5, 1}, {0, -136}, {300, 300});
   Pivot(holder, {0.5, 1});
@@ -27,7 +29,7 @@ Json Offer() {
   Json& icon = Add(holder, At("imgIcon", {0.5, 0.5}, {0, 14}, {200, 200}));
   Pivot(icon, {0.5, 0.5});
   Picture(icon, "Atlas/UI/coin_34");
-  Json& count = Add(holder, At("txtCount", {0.5, 0}, {0, -34}, {440, 96}));
+  Json& count = Add(holder, At("txtCount", {0.5, 0}, {0, -100}, {440, 96}));
   Pivot(count, {0.5, 0});
   Picture(count, "Atlas/Common/panel", kPill, true);
   Label(count, "0", 60, false, kGold);

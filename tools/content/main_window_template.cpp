@@ -99,8 +99,8 @@ Json Bottom() {
 }
 
 // A top-panel button of a window still to come, its press on "tip/BtnTip".
-Json TipButton(std::string_view name, double y, bool withText, std::string_view icon = {}) {
-  Json holder = At(name, {1, 1}, {-24, y}, {112, 112});
+Json TipButton(std::string_view name, V2 anchor, V2 position, bool withText, std::string_view icon = {}) {
+  Json holder = At(name, anchor, position, {112, 112});
   Json& tip = Add(holder, Fill("tip"));
   Json& press = Add(tip, Fill("BtnTip"));
   Picture(press, "Atlas/Common/button", kSide, true, true);
@@ -111,10 +111,12 @@ Json TipButton(std::string_view name, double y, bool withText, std::string_view 
   return holder;
 }
 
-// It stands on the right above the world arrow rather than under the
-// currency bar, where the newest floor's build panel comes up.
+// It stands on the right just below the screen's middle: under the currency
+// bar the newest floor's build panel comes up, and lower down it would cover
+// the worker at his rest place when the camera is on the shipping corner.
+// Held to the middle, it keeps its place in the scene on every screen height.
 Json NewFloorHint() {
-  Json button = At("btnNewFloor", {1, 0}, {-20, 370}, {136, 144});
+  Json button = At("btnNewFloor", {1, 0.5}, {-20, -95}, {136, 144});
   Picture(button, "Atlas/Main/new_floor", kWhite, false, true);
   Press(button);
   // It beats while it shows: the camera can fly to an affordable floor.
@@ -143,8 +145,12 @@ Json TimerBadge(std::string_view name, std::string_view icon) {
   return badge;
 }
 
+constexpr V2 kLeftPanel{18, -124};
+// The CEO's row: the CEO, the sign-in calendar and the spin wheel.
+constexpr double kButtonRowY = -160, kButtonRowStep = 124;
+
 Json LeftPanel() {
-  Json left = At("LeftPanel", {0, 1}, {18, -124}, {190, 520});
+  Json left = At("LeftPanel", {0, 1}, kLeftPanel, {190, 520});
   Json& timers = Add(left, At("TimeProgress", {0, 1}, {0, 0}, {190, 0}));
   AddComponent(timers, {{"type", "GridLayoutGroup"},
                         {"cellSize", Pair({190, 64})},
@@ -153,14 +159,14 @@ Json LeftPanel() {
                         {"constraintCount", 1}});
   Add(timers, TimerBadge("AutoCollect", "Atlas/Icons/auto_collect"));
   Add(timers, TimerBadge("Boost", "Atlas/Icons/boost"));
-  Json& ceo = Add(left, At("CEO", {0, 1}, {0, -160}, {112, 112}));
+  Json& ceo = Add(left, At("CEO", {0, 1}, {0, kButtonRowY}, {112, 112}));
   SetActive(ceo, false);
   Json& ceoButton = Add(Add(ceo, Fill("CEO")), Fill("BtnTip"));
   Picture(Press(ceoButton), "Atlas/Common/button", kSide, true, true);
   // The first CEO's face says what the button opens before any CEO is hired.
   Picture(Add(ceoButton, Fill("icon", {12, 12})), "Atlas/UI/ceo_01");
   // The sign-in calendar stands in the CEO's row, shown only while a day can be claimed.
-  Json& sign = Add(left, At("Sign", {0, 1}, {124, -160}, {112, 112}));
+  Json& sign = Add(left, At("Sign", {0, 1}, {kButtonRowStep, kButtonRowY}, {112, 112}));
   SetActive(sign, false);
   Json& calendar = Add(sign, Fill("BtnTip"));
   Picture(Press(calendar), "Atlas/Common/button", kSide, true, true);
@@ -178,8 +184,11 @@ Json LeftPanel() {
 
 Json Top() {
   Json top = Fill("Top");
-  Add(top, TipButton("btnSpin", -290, false, "Atlas/Icons/spin"));
-  Add(top, TipButton("btnMultiple", -420, true));
+  // The spin wheel ends the CEO's row: on the right, under the currency bar,
+  // it covered the far floor's floating amounts.
+  Add(top, TipButton("btnSpin", {0, 1}, {kLeftPanel.x + 2 * kButtonRowStep, kLeftPanel.y + kButtonRowY},
+                     false, "Atlas/Icons/spin"));
+  Add(top, TipButton("btnMultiple", {1, 1}, {-24, -420}, true));
   Add(top, NewFloorHint());
   Add(top, LeftPanel());
   return top;

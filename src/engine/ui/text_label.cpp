@@ -33,9 +33,9 @@ void TextLabel::OnEnable() {
 
 void TextLabel::OnDisable() { std::erase(ActiveList(), this); }
 
-void TextLabel::SetText(std::string text) {
+void TextLabel::SetText(std::string_view text) {
   if (text == text_) return;
-  text_ = std::move(text);
+  text_.assign(text);
   dirty_ = true;
 }
 
@@ -67,15 +67,16 @@ void TextLabel::SetOutline(Color color, float width) {
 const TextLayout& TextLabel::layout() const {
   if (!dirty_) return layout_;
   dirty_ = false;
-  std::vector<float> aspects;
-  for (const auto& s : sprites_) aspects.push_back(s && s->height > 0 ? s->size().x / s->size().y : 1.0f);
+  spriteAspects_.clear();
+  for (const auto& s : sprites_)
+    spriteAspects_.push_back(s && s->height > 0 ? s->size().x / s->size().y : 1.0f);
   TextLayoutSettings settings;
   settings.font = font_.get();
   settings.fontSize = fontSize_;
   settings.alignment = alignment_;
   settings.wrap = size_.x > 0.0f;
   settings.inlineSprites = true;
-  settings.spriteAspects = aspects;
+  settings.spriteAspects = spriteAspects_;
   layout_.Build(text_, settings, {-size_.x * 0.5f, -size_.y * 0.5f}, size_);
   return layout_;
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/font/text_layout.h"
@@ -28,7 +29,8 @@ class TextLabel : public Component, public IColorTarget {
   ~TextLabel() override;
 
   const std::string& text() const { return text_; }
-  void SetText(std::string text);
+  // Copied into the label's own buffer, which keeps its capacity between texts.
+  void SetText(std::string_view text);
   const Font* font() const { return font_.get(); }
   float fontSize() const { return fontSize_; }
   void SetFontSize(float size);
@@ -76,6 +78,8 @@ class TextLabel : public Component, public IColorTarget {
   float outlineWidth_ = 0.07f;
 
   mutable TextLayout layout_;
+  // The sprites' aspects, kept so that laying out again allocates nothing.
+  mutable std::vector<float> spriteAspects_;
   mutable bool dirty_ = true;
 };
 

@@ -229,6 +229,7 @@ void SceneRenderer::CollectOpaque(CameraState& state) {
     if (group.changed) {
       BuildMerged(group.meshes, lighting_.groundHeight, state.merged[id], mergeVertices_, mergeIndices_);
       state.mergedChanged = true;
+      ++stats_.mergedRebuilds;
     }
   if (state.mergedChanged) SortMerged(state);
 

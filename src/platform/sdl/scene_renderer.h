@@ -38,6 +38,7 @@ struct RenderStats {
   int drawCalls = 0;
   int cameras = 0;
   int mergedBatches = 0;   // draws of merged settled meshes
+  int mergedRebuilds = 0;  // merged batches built again this frame
   int instancedDraws = 0;  // draws of instanced meshes
   int shadowDraws = 0;     // into either shadow map
   int uiDraws = 0;

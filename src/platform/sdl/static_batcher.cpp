@@ -1,6 +1,7 @@
 #include "platform/sdl/static_batcher.h"
 
 #include <functional>
+#include <iterator>
 
 namespace bw::platform {
 
@@ -25,7 +26,20 @@ void StaticBatcher::Touch(uint32_t materialId, const engine::Material& material)
 
 bool StaticBatcher::Add(const engine::RenderItem& item) {
   uint32_t materialId = item.material.id();
-  auto [it, inserted] = tracked_.try_emplace(Key{item.renderer, item.mesh, materialId});
+  Key key{item.renderer, item.mesh, materialId};
+  auto it = tracked_.find(key);
+  bool inserted = it == tracked_.end();
+  if (inserted && !spare_.empty()) {
+    // A node of a mesh gone: pooled objects come and go every second, and a
+    // fresh node each time would be a heap allocation.
+    Node node = std::move(spare_.back());
+    spare_.pop_back();
+    node.key() = key;
+    node.mapped() = Tracked{};
+    it = tracked_.insert(std::move(node)).position;
+  } else if (inserted) {
+    it = tracked_.try_emplace(key).first;
+  }
   Tracked& t = it->second;
   if (inserted) {
     t.material = item.material;
@@ -35,18 +49,20 @@ bool StaticBatcher::Add(const engine::RenderItem& item) {
     return false;
   }
   t.seen = frame_;
+  const int settleFrames = restless_.contains(item.renderer) ? kResettleFrames : kSettleFrames;
   if (!inserted && t.localToWorld == item.localToWorld && t.color == item.color) {
-    if (t.stableFrames < kSettleFrames) ++t.stableFrames;
+    if (t.stableFrames < settleFrames) ++t.stableFrames;
   } else {
     t.localToWorld = item.localToWorld;
     t.color = item.color;
     t.stableFrames = 0;
     if (t.settled) {
       t.settled = false;
+      restless_.insert(item.renderer);
       Touch(materialId, t.material);
     }
   }
-  if (!t.settled && t.stableFrames >= kSettleFrames) {
+  if (!t.settled && t.stableFrames >= settleFrames) {
     t.settled = true;
     Touch(materialId, t.material);
   }
@@ -60,7 +76,9 @@ void StaticBatcher::EndFrame() {
       continue;
     }
     if (it->second.settled) Touch(it->first.material, it->second.material);
-    it = tracked_.erase(it);
+    auto next = std::next(it);
+    spare_.push_back(tracked_.extract(it));
+    it = next;
   }
   bool anyChanged = false;
   for (auto& [id, group] : groups_)

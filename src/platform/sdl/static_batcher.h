@@ -1,12 +1,16 @@
 // Decides which opaque meshes are drawn merged. A mesh that kept its pose and
 // colour for kSettleFrames frames joins its material's merged batch, drawn
 // with one call and rebuilt only when its set of meshes changes; a mesh that
-// moves, fades or is new is drawn instanced until it settles again. Knows
-// nothing of GL, so the rules are testable alone.
+// moves, fades or is new is drawn instanced until it settles again. A renderer
+// once seen leaving the batch (a machine between products, a box waiting to be
+// filled, a leaf between gusts) pauses and moves again: it must stay still for
+// kResettleFrames to rejoin, so that such pauses do not rebuild the batch every
+// second or two. Knows nothing of GL, so the rules are testable alone.
 #pragma once
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -25,6 +29,7 @@ struct SettledMesh {
 class StaticBatcher {
  public:
   static constexpr int kSettleFrames = 30;
+  static constexpr int kResettleFrames = 1800;
 
   struct Group {
     engine::Material material;
@@ -65,8 +70,14 @@ class StaticBatcher {
 
   void Touch(uint32_t materialId, const engine::Material& material);
 
-  std::unordered_map<Key, Tracked, KeyHash> tracked_;
+  using TrackedMap = std::unordered_map<Key, Tracked, KeyHash>;
+  using Node = TrackedMap::node_type;
+  TrackedMap tracked_;
+  std::vector<Node> spare_;
   std::unordered_map<uint32_t, Group> groups_;
+  // Renderers that left the batch once; kept when they are gone, as pooled
+  // objects come back with the same renderers.
+  std::unordered_set<const void*> restless_;
   std::vector<uint32_t> removed_;
   uint64_t frame_ = 0;
 };

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,14 +103,18 @@ TEST_F(GameWindowTest, TimedFramesAnswerTheirMedianBesideABareFrameAndCountAsFra
   std::ofstream(dir_ / "script.txt") << "timeframes 5\nframes 0\ntimeframes 0\nquit\n";
   ShellRun r = Shell(Offscreen("--script " + (dir_ / "script.txt").string()));
   EXPECT_EQ(r.exitCode, 0) << r.out;
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(r.out, m,
-                                std::regex("ok frames=5 medianMs=([0-9.]+) bareMs=([0-9.]+) cpuMs=[0-9.]+ "
-                                           "bareCpuMs=[0-9.]+ drawCalls=([0-9]+) ")))
-      << r.out;
-  EXPECT_GT(std::stod(m[1]), 0.0);
-  EXPECT_GT(std::stod(m[2]), 0.0);
-  EXPECT_GT(std::stoi(m[3]), 0) << "the summary is of a drawn frame";
+  // The answer's KEY=VALUE words; read by hand, as std::regex trips GCC 12's sanitized build.
+  std::map<std::string, std::string> fields;
+  const size_t at = r.out.find("ok frames=5 ");
+  ASSERT_NE(at, std::string::npos) << r.out;
+  std::istringstream words(r.out.substr(at + 3, r.out.find('\n', at) - at - 3));
+  for (std::string word; words >> word;)
+    if (size_t eq = word.find('='); eq != std::string::npos) fields[word.substr(0, eq)] = word.substr(eq + 1);
+  for (const char* key : {"medianMs", "bareMs", "cpuMs", "bareCpuMs", "drawCalls"})
+    ASSERT_TRUE(fields.count(key)) << key << " in " << r.out;
+  EXPECT_GT(std::stod(fields["medianMs"]), 0.0);
+  EXPECT_GT(std::stod(fields["bareMs"]), 0.0);
+  EXPECT_GT(std::stoi(fields["drawCalls"]), 0) << "the summary is of a drawn frame";
   EXPECT_NE(r.out.find("ok frame=5"), std::string::npos) << "the timed frames ran the game: " << r.out;
   EXPECT_NE(r.out.find("error: usage: timeframes N"), std::string::npos) << r.out;
 
