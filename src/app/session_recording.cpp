@@ -1,5 +1,7 @@
 #include "app/session_recording.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -19,11 +21,13 @@ namespace fs = std::filesystem;
 constexpr std::string_view kPrefix = "session-";
 constexpr std::string_view kExtension = ".rec";
 
-// Zero-padded start times, so names sort as the sessions started.
+// Zero-padded start times, so names sort as the sessions started; the
+// process id keeps apart two sessions that start on the same saved time stamp.
 std::string FileName(int64_t clockMicros) {
   std::string digits = engine::ToText(clockMicros < 0 ? int64_t{0} : clockMicros);
   if (digits.size() < 20) digits.insert(0, 20 - digits.size(), '0');
-  return std::string(kPrefix) + digits + std::string(kExtension);
+  return std::string(kPrefix) + digits + "-" + engine::ToText(static_cast<int64_t>(getpid())) +
+         std::string(kExtension);
 }
 
 // Room for one more: the oldest go until fewer than the kept number remain.
