@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 // wheel and its ad button (an ad on screen for its whole countdown), the spin
 // window's close; a drag of the camera, a pause; then past a minute's checkpoint.
 constexpr const char* kWindowSession =
-    "guide skip\nframes 30\nclick 195 814\nframes 30\nclick 375 374\nframes 30\nclick 322 994\nframes 60\n"
+    "guide skip\nframes 30\nclick 195 814\nframes 30\nclick 375 374\nframes 30\nclick 198 994\nframes 60\n"
     "ad ready\nclick 375 284\nframes 400\nclick 682 1140\nframes 120\ndrag 400 600 200 700\nframes 60\n"
     "pause\nresume\nframes 3700\nstate\nquit\n";
 

@@ -165,8 +165,9 @@ Json LeftPanel() {
   Picture(Press(ceoButton), "Atlas/Common/button", kSide, true, true);
   // The first CEO's face says what the button opens before any CEO is hired.
   Picture(Add(ceoButton, Fill("icon", {12, 12})), "Atlas/UI/ceo_01");
-  // The sign-in calendar stands in the CEO's row, shown only while a day can be claimed.
-  Json& sign = Add(left, At("Sign", {0, 1}, {kButtonRowStep, kButtonRowY}, {112, 112}));
+  // The sign-in calendar ends the CEO's row, shown only while a day can be claimed:
+  // at the end, its absence leaves no gap.
+  Json& sign = Add(left, At("Sign", {0, 1}, {2 * kButtonRowStep, kButtonRowY}, {112, 112}));
   SetActive(sign, false);
   Json& calendar = Add(sign, Fill("BtnTip"));
   Picture(Press(calendar), "Atlas/Common/button", kSide, true, true);
@@ -184,10 +185,10 @@ Json LeftPanel() {
 
 Json Top() {
   Json top = Fill("Top");
-  // The spin wheel ends the CEO's row: on the right, under the currency bar,
+  // The spin wheel stands beside the CEO: on the right, under the currency bar,
   // it covered the far floor's floating amounts.
-  Add(top, TipButton("btnSpin", {0, 1}, {kLeftPanel.x + 2 * kButtonRowStep, kLeftPanel.y + kButtonRowY},
-                     false, "Atlas/Icons/spin"));
+  Add(top, TipButton("btnSpin", {0, 1}, {kLeftPanel.x + kButtonRowStep, kLeftPanel.y + kButtonRowY}, false,
+                     "Atlas/Icons/spin"));
   Add(top, TipButton("btnMultiple", {1, 1}, {-24, -420}, true));
   Add(top, NewFloorHint());
   Add(top, LeftPanel());
