@@ -12,9 +12,9 @@
 
 #include "alloc_counter.h"
 #include "core/send.h"
-#include "engine/ui/scroll_rect.h"
 #include "features/mission_mgr.h"
 #include "headless_game.h"
+#include "list_sweep.h"
 #include "ui/achievement_window.h"
 #include "ui/mission_window.h"
 #include "ui/window_mgr.h"
@@ -22,9 +22,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-// Frames for one sweep from the top of the list to its bottom.
-constexpr int kSweep = 90;
-
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -64,46 +61,10 @@ void BM_AchievementWindow(benchmark::State& state) {
     state.SkipWithError("no achievement window");
     return;
   }
-  bw::platform::HeadlessRunner& runner = g.game.runner;
-  bw::engine::ScrollRect& scroll = *window->SR;
-
-  // As many frames as the timed scrolling, so the save's commits fall in both alike.
-  constexpr int kStill = 720;
-  bench::StartCounting();
-  runner.RunFrames(kStill);
-  const double stillAllocations = static_cast<double>(bench::StopCounting()) / kStill;
-
-  std::vector<double> frames;
-  frames.reserve(1 << 16);
-  int64_t allocations = 0, allocating = 0, frame = 0;
-  auto position = [&frame] {
-    const double phase = static_cast<double>(frame % (2 * kSweep)) / kSweep;
-    return static_cast<float>(phase <= 1.0 ? 1.0 - phase : phase - 1.0);
-  };
-  // One sweep first, so every cell has been drawn once before counting.
-  for (; frame < 2 * kSweep; ++frame) {
-    scroll.SetVerticalNormalizedPosition(position());
-    runner.RunFrame();
-  }
-  for (auto _ : state) {
-    bench::StartCounting();
-    Clock::time_point begin = Clock::now();
-    scroll.SetVerticalNormalizedPosition(position());
-    runner.RunFrame();
-    Clock::time_point end = Clock::now();
-    const int64_t made = bench::StopCounting();
-    ++frame;
-    allocations += made;
-    allocating += made > 0 ? 1 : 0;
-    frames.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
-  }
+  // As many still frames as the timed scrolling, so the save's commits fall in both alike.
+  bench::MeasureListSweep(state, g.game.runner, *window->SR, 720);
   state.counters["mission_first_open_ms"] = g.missionOpenMs;
   state.counters["achievement_first_open_ms"] = g.achievementOpenMs;
-  bench::ReportFrames(state, frames, allocations);
-  state.counters["still_allocs_per_frame"] = stillAllocations;
-  // Frames that allocated at all: the save's periodic commits, as standing still.
-  state.counters["allocating_frames"] = static_cast<double>(allocating);
 }
 BENCHMARK(BM_AchievementWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(720);
 
