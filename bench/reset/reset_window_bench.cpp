@@ -4,21 +4,13 @@
 // ("first_open_ms"). Then whole frames with the window open are timed and
 // their C++ heap allocations counted, beside those of as many frames before
 // it opened: the window shows still texts and should add none.
-#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
-#include "alloc_counter.h"
 #include "headless_game.h"
+#include "open_window_frames.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point start, Clock::time_point end) {
-  return std::chrono::duration<double, std::milli>(end - start).count();
-}
 
 // The console's path of one of the floor panel's controls, from the state line.
 std::string PanelPath(bench::HeadlessGame& game, bool reset) {
@@ -44,37 +36,7 @@ void BM_ResetWindow(benchmark::State& state) {
   // A minute of play: the belt fills and the pools grow to what the line keeps cycling.
   game.runner.RunFrames(3600);
 
-  const int64_t kClosedFrames = 600;
-  bench::StartCounting();
-  game.runner.RunFrames(kClosedFrames);
-  const int64_t closedAllocations = bench::StopCounting();
-
-  Clock::time_point start = Clock::now();
-  const std::string answer = game.Run({"tap " + reset});
-  game.runner.RunFrame();
-  const double firstOpen = Milliseconds(start, Clock::now());
-  if (answer != "ok\n") {
-    state.SkipWithError(("the reset button answered " + answer).c_str());
-    return;
-  }
-  // Past the opening fade.
-  game.runner.RunFrames(60);
-
-  std::vector<double> frames;
-  frames.reserve(1 << 16);
-  int64_t allocations = 0;
-  for (auto _ : state) {
-    bench::StartCounting();
-    Clock::time_point begin = Clock::now();
-    game.runner.RunFrame();
-    Clock::time_point end = Clock::now();
-    allocations += bench::StopCounting();
-    frames.push_back(Milliseconds(begin, end));
-    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
-  }
-  state.counters["first_open_ms"] = firstOpen;
-  bench::ReportFrames(state, frames, allocations);
-  state.counters["closed_allocs_per_frame"] = static_cast<double>(closedAllocations) / kClosedFrames;
+  bench::MeasureOpenWindow(state, game, reset, "reset");
 }
 // One boot per process: the window's first opening happens once.
 BENCHMARK(BM_ResetWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
